@@ -1,0 +1,115 @@
+#include "app/AppController.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/base/EventLog.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/data/FileUtils.h"
+#include "engine/data/UserDefault.h"
+#include "engine/headless/AutomationScript.h"
+#include "engine/headless/ScriptRunner.h"
+#include "engine/platform/HeadlessHost.h"
+#include "engine/platform/WindowHost.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::vector<engine::ScriptCommand>> loadScript(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        engine::log::error("cannot read the script " + path);
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto commands = engine::parseAutomationScript(text.str(), &error);
+    if (!commands) engine::log::error(path + ": " + error);
+    return commands;
+}
+
+}  // namespace
+
+std::string defaultDataDirectory() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "velocade").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "velocade").string();
+    return "velocade-data";
+}
+
+bool AppController::configureServices(const LaunchOptions& options, const std::string& executablePath) {
+    engine::Application* application = engine::Application::getInstance();
+    application->setCurrentLanguageCode(options.language.empty() ? engine::Application::environmentLanguageCode()
+                                                                 : options.language);
+    const std::string resources = options.resourcesDir.empty()
+                                      ? (fs::path(executablePath).parent_path() / "resources").string()
+                                      : options.resourcesDir;
+    if (!fs::is_directory(resources)) engine::log::warning("resource folder " + resources + " does not exist");
+    engine::FileUtils::getInstance()->setSearchPaths({resources});
+    const std::string dataDir = options.dataDir.empty() ? defaultDataDirectory() : options.dataDir;
+    engine::FileUtils::getInstance()->setWritablePath(dataDir);
+    engine::UserDefault::getInstance()->open(dataDir);
+    if (options.seed) {
+        engine::Random::instance().seed(*options.seed);
+        std::srand(*options.seed);
+    }
+    if (!options.eventsPath.empty() && !engine::EventLog::instance().open(options.eventsPath)) return false;
+    return true;
+}
+
+bool AppController::launch(const LaunchOptions& options) {
+    engine::Application* application = engine::Application::getInstance();
+    // The view's pixel format comes from the application's choice of GL attributes.
+    application->initGLContextAttrs();
+    auto* director = engine::Director::getInstance();
+    director->setOpenGLView(std::make_unique<engine::GLView>(options.frameSize));
+    return application->applicationDidFinishLaunching();
+}
+
+int AppController::run(const LaunchOptions& options, const std::string& executablePath) {
+    if (!configureServices(options, executablePath)) return 1;
+    const int status = options.headless ? runHeadless(options) : runInWindow(options);
+    engine::Director::getInstance()->reset();
+    engine::UserDefault::getInstance()->close();
+    engine::EventLog::instance().close();
+    return status;
+}
+
+int AppController::runHeadless(const LaunchOptions& options) {
+    std::vector<engine::ScriptCommand> commands;
+    if (!options.scriptPath.empty()) {
+        auto script = loadScript(options.scriptPath);
+        if (!script) return 2;
+        commands = std::move(*script);
+    } else {
+        engine::log::info("headless without a script: running one second, then quitting");
+        commands.push_back({engine::ScriptCommand::Kind::Wait, {1.0}, "", 0});
+    }
+    engine::HeadlessHost host;
+    if (!launch(options)) return 2;
+    return engine::ScriptRunner(host).run(commands);
+}
+
+int AppController::runInWindow(const LaunchOptions& options) {
+    std::optional<std::vector<engine::ScriptCommand>> script;
+    if (!options.scriptPath.empty() && !(script = loadScript(options.scriptPath))) return 2;
+    engine::WindowHost host;
+    if (!host.open("Velocade", options.frameSize)) {
+        std::fprintf(stderr, "velocade: no window could be opened; run with --headless where there is no display\n");
+        return 1;
+    }
+    if (!launch(options)) return 2;
+    return script ? engine::ScriptRunner(host).run(*script) : host.runUntilClosed();
+}
+
+}  // namespace app

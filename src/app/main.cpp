@@ -1,0 +1,34 @@
+// Velocade: interactive lessons in app development.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppController.h"
+#include "app/AppDelegate.h"
+#include "app/StartScenes.h"
+
+namespace {
+// The one engine application, made before main runs, as the engine expects.
+app::AppDelegate sAppDelegate;
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &error);
+    if (!options) {
+        std::fprintf(stderr, "velocade: %s\n\n%s", error.c_str(), app::usageText().c_str());
+        return 2;
+    }
+    if (options->showHelp) {
+        std::printf("%s", app::usageText().c_str());
+        return 0;
+    }
+    if (!app::startSceneExists(options->start, &error)) {
+        std::fprintf(stderr, "velocade: --start: %s\n", error.c_str());
+        return 2;
+    }
+    sAppDelegate.setStartTarget(options->start);
+    app::AppController controller;
+    return controller.run(*options, argv[0]);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+/// Moves the node by an offset over time.
+class MoveBy : public ActionInterval {
+public:
+    static MoveBy* create(float duration, const Vec2& delta);
+    MoveBy(float duration, const Vec2& delta) : ActionInterval(duration), _delta(delta) {}
+
+    void startWithTarget(Node* target) override;
+    void update(float percent) override;
+
+protected:
+    Vec2 _start;
+    Vec2 _delta;
+};
+
+/// Moves the node to a position over time.
+class MoveTo : public MoveBy {
+public:
+    static MoveTo* create(float duration, const Vec2& position);
+    MoveTo(float duration, const Vec2& position) : MoveBy(duration, {}), _end(position) {}
+
+    void startWithTarget(Node* target) override;
+
+private:
+    Vec2 _end;
+};
+
+}  // namespace engine

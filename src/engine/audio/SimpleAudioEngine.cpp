@@ -1,0 +1,37 @@
+#include "engine/audio/SimpleAudioEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/EventLog.h"
+#include "engine/data/FileUtils.h"
+
+namespace engine {
+
+SimpleAudioEngine* SimpleAudioEngine::getInstance() {
+    static SimpleAudioEngine instance;
+    return &instance;
+}
+
+void SimpleAudioEngine::setEffectsVolume(float volume) { _effectsVolume = std::clamp(volume, 0.0f, 1.0f); }
+
+void SimpleAudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    EventLog::instance().record("sound", {{"file", file}, {"volume", std::round(_effectsVolume * 1000.0) / 1000.0}});
+    if (_backend)
+        _backend->playEffect(FileUtils::getInstance()->fullPathForFilename(file), loop, pitch, pan, gain,
+                             _effectsVolume);
+}
+
+void SimpleAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    _music = file;
+    EventLog::instance().record("music", {{"file", file}, {"loop", loop}});
+    if (_backend) _backend->playMusic(FileUtils::getInstance()->fullPathForFilename(file), loop);
+}
+
+void SimpleAudioEngine::stopBackgroundMusic() {
+    EventLog::instance().record("music", {{"file", _music}, {"stop", true}});
+    _music.clear();
+    if (_backend) _backend->stopMusic();
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Finding and reading resource files, and the writable data directory.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    /// Folders searched in order for relative names.
+    void setSearchPaths(std::vector<std::string> paths) { _searchPaths = std::move(paths); }
+    void addSearchPath(const std::string& path) { _searchPaths.push_back(path); }
+    const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+
+    /// The path of a resource: an existing absolute path as it is, else the first match in the
+    /// search paths; empty when there is none.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+    /// The whole content of a resource or path, or nothing when it cannot be read.
+    std::optional<std::string> getDataFromFile(const std::string& name) const;
+
+    /// A property list whose root is a dictionary. A missing or malformed file gives an empty
+    /// map and a logged warning.
+    ValueMap getValueMapFromFile(const std::string& name) const;
+
+    /// The data directory, ending in "/" (created when missing).
+    const std::string& getWritablePath() const { return _writablePath; }
+    void setWritablePath(const std::string& directory);
+
+private:
+    FileUtils() = default;
+
+    std::vector<std::string> _searchPaths;
+    std::string _writablePath;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/headless/SceneDumper.h"
+
+#include <cmath>
+
+#include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
+
+namespace engine {
+
+namespace {
+double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
+}  // namespace
+
+nlohmann::json dumpNode(const Node& node) {
+    nlohmann::json out;
+    out["type"] = node.typeName();
+    out["tag"] = node.getTag();
+    node.describe(out);
+    out["x"] = rounded(node.getPositionX());
+    out["y"] = rounded(node.getPositionY());
+    out["anchor"] = {rounded(node.getAnchorPoint().x), rounded(node.getAnchorPoint().y)};
+    out["scale"] = {rounded(node.getScaleX()), rounded(node.getScaleY())};
+    out["rotation"] = rounded(node.getRotation());
+    out["z"] = node.getLocalZOrder();
+    out["visible"] = node.isVisible();
+    out["opacity"] = node.getOpacity();
+    out["color"] = {node.getColor().r, node.getColor().g, node.getColor().b};
+    out["size"] = {rounded(node.getContentSize().width), rounded(node.getContentSize().height)};
+    out["actions"] = node.getNumberOfRunningActions();
+    nlohmann::json children = nlohmann::json::array();
+    for (const auto& child : node.getChildren()) children.push_back(dumpNode(*child));
+    out["children"] = std::move(children);
+    return out;
+}
+
+nlohmann::json dumpRunningScene(double time) {
+    Director* director = Director::getInstance();
+    const Scene* scene = director->getCurrentScene();
+    nlohmann::json out;
+    out["time"] = rounded(time);
+    out["scene"] = scene ? scene->typeName() : "";
+    out["visibleSize"] = {rounded(director->getVisibleSize().width), rounded(director->getVisibleSize().height)};
+    out["transition"] = director->isInTransition();
+    out["frames"] = director->getTotalFrames();
+    out["animating"] = director->isAnimating();
+    out["tree"] = scene ? dumpNode(*scene) : nlohmann::json(nullptr);
+    if (scene) {
+        nlohmann::json app = scene->appState();
+        if (!app.is_null()) out["app"] = std::move(app);
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/headless/ScriptRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/headless/SceneDumper.h"
+
+namespace engine {
+
+namespace {
+
+int framesFor(double seconds) {
+    const double interval = Director::getInstance()->getAnimationInterval();
+    return static_cast<int>(std::llround(seconds / interval));
+}
+
+std::vector<std::string> keysOfChord(const std::string& chord) {
+    // "ctrl+s" is ctrl then s; a "+" where a key name should start is the plus key itself.
+    std::vector<std::string> keys;
+    std::string current;
+    for (char ch : chord) {
+        if (ch == '+' && !current.empty()) {
+            keys.push_back(std::move(current));
+            current.clear();
+        } else {
+            current += ch;
+        }
+    }
+    if (!current.empty()) keys.push_back(std::move(current));
+    return keys;
+}
+
+}  // namespace
+
+int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& command : commands) {
+        if (_quit || _host.quitRequested()) break;
+        execute(command);
+    }
+    return _failures == 0 ? 0 : 1;
+}
+
+void ScriptRunner::execute(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    const auto& n = c.numbers;
+    switch (c.kind) {
+        case Kind::Wait: wait(n[0]); break;
+        case Kind::Tap: tap(n[0], n[1]); break;
+        case Kind::Down: touch(0, static_cast<int>(n[0]), n[1], n[2]); break;
+        case Kind::Move: touch(1, static_cast<int>(n[0]), n[1], n[2]); break;
+        case Kind::Up: touch(2, static_cast<int>(n[0]), n[1], n[2]); break;
+        case Kind::Drag: drag(c); break;
+        case Kind::Key: key(c.text); break;
+        case Kind::Background: _host.enterBackground(); break;
+        case Kind::Foreground: _host.enterForeground(); break;
+        case Kind::Shot: shot(c.text); break;
+        case Kind::Dump: dump(c.text); break;
+        case Kind::Quit: _quit = true; break;
+    }
+}
+
+void ScriptRunner::wait(double seconds) {
+    const int frames = framesFor(seconds);
+    for (int i = 0; i < frames && !_host.quitRequested(); ++i) _host.advanceFrame();
+}
+
+void ScriptRunner::touch(int phase, int id, double x, double y) {
+    static constexpr TouchPhase kPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+    Director::getInstance()->queueTouches(kPhases[phase],
+                                          {{id, Vec2(static_cast<float>(x), static_cast<float>(y))}});
+}
+
+void ScriptRunner::tap(double x, double y) {
+    touch(0, 0, x, y);
+    _host.advanceFrame();
+    touch(2, 0, x, y);
+    _host.advanceFrame();
+}
+
+void ScriptRunner::drag(const ScriptCommand& c) {
+    const double x1 = c.numbers[0], y1 = c.numbers[1], x2 = c.numbers[2], y2 = c.numbers[3];
+    const int moves = std::max(1, framesFor(c.numbers[4]));
+    touch(0, 0, x1, y1);
+    _host.advanceFrame();
+    for (int i = 1; i <= moves; ++i) {
+        const double f = static_cast<double>(i) / moves;
+        touch(1, 0, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
+        _host.advanceFrame();
+    }
+    touch(2, 0, x2, y2);
+    _host.advanceFrame();
+}
+
+void ScriptRunner::key(const std::string& chord) {
+    const auto keys = keysOfChord(chord);
+    Director* director = Director::getInstance();
+    for (const auto& k : keys) director->queueKey(k, true);
+    _host.advanceFrame();
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) director->queueKey(*it, false);
+    _host.advanceFrame();
+}
+
+void ScriptRunner::dump(const std::string& path) {
+    std::ofstream out(path, std::ios::trunc);
+    out << dumpRunningScene(_host.virtualTime()).dump(1) << '\n';
+    if (!out) {
+        log::error("dump: cannot write " + path);
+        ++_failures;
+    }
+}
+
+void ScriptRunner::shot(const std::string& path) {
+    if (!_host.saveShot(path)) ++_failures;
+}
+
+}  // namespace engine

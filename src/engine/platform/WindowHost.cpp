@@ -1,0 +1,198 @@
+#include "engine/platform/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/app/Application.h"
+#include "engine/base/EventLog.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+
+namespace engine {
+
+namespace {
+
+struct KeyName {
+    SDL_Keycode code;
+    const char* name;
+};
+
+// Physical keys under the names the lessons and the automation script use.
+constexpr KeyName kKeyNames[] = {
+    {SDLK_LCTRL, "ctrl"},         {SDLK_RCTRL, "ctrl"},        {SDLK_LSHIFT, "shift"},
+    {SDLK_RSHIFT, "shift"},       {SDLK_LALT, "alt"},          {SDLK_RALT, "alt"},
+    {SDLK_LGUI, "command"},       {SDLK_RGUI, "command"},      {SDLK_RETURN, "enter"},
+    {SDLK_KP_ENTER, "enter"},     {SDLK_SPACE, "space"},       {SDLK_BACKSPACE, "backspace"},
+    {SDLK_DELETE, "delete"},      {SDLK_ESCAPE, "escape"},     {SDLK_TAB, "tab"},
+    {SDLK_LEFT, "leftarrow"},     {SDLK_RIGHT, "rightarrow"},  {SDLK_UP, "uparrow"},
+    {SDLK_DOWN, "downarrow"},
+};
+
+std::string keyNameOf(SDL_Keycode code) {
+    for (const KeyName& k : kKeyNames)
+        if (k.code == code) return k.name;
+    if (code > 32 && code < 127) return std::string(1, static_cast<char>(std::tolower(static_cast<int>(code))));
+    return {};
+}
+
+constexpr Uint8 kBackground[3] = {50, 56, 64};
+
+}  // namespace
+
+bool WindowHost::open(const std::string& title, Size frameSize) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log::error(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    _frameSize = frameSize;
+    SDL_Rect usable{0, 0, 0, 0};
+    float fit = 1.0f;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        fit = std::min({1.0f, usable.w * 0.95f / frameSize.width, usable.h * 0.9f / frameSize.height});
+    const int w = std::max(1, static_cast<int>(frameSize.width * fit));
+    const int h = std::max(1, static_cast<int>(frameSize.height * fit));
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        log::error(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    _vsync = _renderer != nullptr;
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        log::error(std::string("cannot draw in the window: ") + SDL_GetError());
+        return false;
+    }
+    // Draw in frame pixels whatever the window's size.
+    SDL_RenderSetLogicalSize(_renderer, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
+    EventLog::instance().setClock([this] { return _time; });
+    return true;
+}
+
+WindowHost::~WindowHost() {
+    EventLog::instance().setClock(nullptr);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int WindowHost::runUntilClosed() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!_quit) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (a debugger, a dragged window) must not fast-forward the lessons.
+        const double dt = std::min(0.1, static_cast<double>(now - last) / frequency);
+        last = now;
+        pumpEvents();
+        runFrame(dt);
+    }
+    return 0;
+}
+
+void WindowHost::advanceFrame() {
+    pumpEvents();
+    runFrame(Director::getInstance()->getAnimationInterval());
+}
+
+void WindowHost::runFrame(double dt) {
+    const double interval = Director::getInstance()->getAnimationInterval();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    _time += dt;
+    Director::getInstance()->mainLoop(dt);
+    present();
+    if (!_vsync || _inBackground) {
+        // Without vsync, keep to the frame rate instead of spinning a core.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+    }
+}
+
+void WindowHost::present() {
+    if (_inBackground) return;
+    SDL_SetRenderDrawColor(_renderer, kBackground[0], kBackground[1], kBackground[2], 255);
+    SDL_RenderClear(_renderer);
+    SDL_RenderPresent(_renderer);
+}
+
+void WindowHost::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+Vec2 WindowHost::toFramePixels(int x, int y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(_window, &w, &h);
+    return {static_cast<float>(x) * _frameSize.width / static_cast<float>(w),
+            static_cast<float>(y) * _frameSize.height / static_cast<float>(h)};
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+    Director* director = Director::getInstance();
+    switch (event.type) {
+        case SDL_QUIT: _quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+            _mouseDown = true;
+            director->queueTouches(TouchPhase::Began, {{0, toFramePixels(event.button.x, event.button.y)}});
+            break;
+        case SDL_MOUSEMOTION:
+            if (!_mouseDown || event.motion.which == SDL_TOUCH_MOUSEID) break;
+            director->queueTouches(TouchPhase::Moved, {{0, toFramePixels(event.motion.x, event.motion.y)}});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (!_mouseDown || event.button.button != SDL_BUTTON_LEFT) break;
+            _mouseDown = false;
+            director->queueTouches(TouchPhase::Ended, {{0, toFramePixels(event.button.x, event.button.y)}});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                     : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                  : TouchPhase::Moved;
+            // Fingers are normalised to the window; touch 0 belongs to the mouse.
+            const int id = 1 + static_cast<int>(event.tfinger.fingerId % 1000);
+            director->queueTouches(phase, {{id, Vec2(event.tfinger.x * _frameSize.width,
+                                                     event.tfinger.y * _frameSize.height)}});
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat) break;
+            const std::string name = keyNameOf(event.key.keysym.sym);
+            if (!name.empty()) director->queueKey(name, event.type == SDL_KEYDOWN);
+            break;
+        }
+        default: break;
+    }
+}
+
+void WindowHost::enterBackground() {
+    if (_inBackground) return;
+    _inBackground = true;
+    _mouseDown = false;
+    Director::getInstance()->getEventDispatcher().cancelAllTouches();
+    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void WindowHost::enterForeground() {
+    if (!_inBackground) return;
+    _inBackground = false;
+    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+bool WindowHost::saveShot(const std::string& path) {
+    std::fprintf(stderr, "shot %s: not available yet (this build draws nothing)\n", path.c_str());
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#!/bin/sh
+# Builds Velocade and runs the whole test suite; exits non-zero on any failure.
+set -eu
+cd "$(dirname "$0")"
+./scripts/build.sh
+cd build
+ctest --output-on-failure -j2

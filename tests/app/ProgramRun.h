@@ -1,0 +1,28 @@
+#pragma once
+// Runs the real program headless with a script, in a fresh folder, and collects what it left.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace testing_support {
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;                 // stdout and stderr
+    std::vector<nlohmann::json> events;  // the events log, a line each
+    std::filesystem::path folder;       // where the script ran (dumps land here)
+
+    nlohmann::json readJson(const std::string& file) const;
+    /// The events of one kind, in order.
+    std::vector<nlohmann::json> eventsNamed(const std::string& name) const;
+};
+
+/// Runs `velocade --headless` with `script` and `extraArgs` in a new temporary folder.
+/// `dataDir` (default: inside the folder) lets two runs share one store.
+ProgramRun runProgram(const std::string& script, const std::vector<std::string>& extraArgs = {},
+                      const std::string& dataDir = "");
+
+}  // namespace testing_support

@@ -1,0 +1,72 @@
+// The real program, headless: start-up, design resolution, lifecycle, the script and its errors.
+
+#include <gtest/gtest.h>
+
+#include "ProgramRun.h"
+
+using testing_support::runProgram;
+
+TEST(Startup, HomeScreenRunsAndIsDumpedAndLogged) {
+    const auto run = runProgram("wait 0.5\ndump home.json\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto dump = run.readJson("home.json");
+    EXPECT_EQ(dump["scene"], "SceanIndex");
+    EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 0.5);
+    EXPECT_EQ(dump["frames"], 30);
+    EXPECT_EQ(dump["tree"]["type"], "SceanIndex");
+    EXPECT_EQ(dump["visibleSize"], nlohmann::json({1334, 750}));
+    const auto scenes = run.eventsNamed("scene");
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0]["name"], "SceanIndex");
+    EXPECT_EQ(scenes[0]["t"], 0.0);
+}
+
+TEST(Startup, FrameSizeGivesTheDesignResolution) {
+    struct Case {
+        const char* frame;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"1334x750", 1334, 750},   {"1136x640", 1334, 750},   {"960x640", 960, 640},
+        {"2436x1125", 2436, 1125}, {"2532x1170", 2436, 1125}, {"2778x1284", 2688, 1242},
+        {"2732x2048", 2048, 1536}, {"2388x1668", 2388, 1668},
+    };
+    for (const Case& c : cases) {
+        const auto run = runProgram("dump d.json\n", {"--size", c.frame});
+        ASSERT_EQ(run.status, 0) << c.frame << "\n" << run.output;
+        EXPECT_EQ(run.readJson("d.json")["visibleSize"], nlohmann::json({c.width, c.height})) << c.frame;
+    }
+}
+
+TEST(Startup, BackgroundStopsTheFrameLoopAndForegroundRestartsIt) {
+    const auto run = runProgram(
+        "wait 0.5\nbackground\nwait 1\ndump away.json\nforeground\nwait 0.5\ndump back.json\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto away = run.readJson("away.json");
+    EXPECT_EQ(away["animating"], false);
+    EXPECT_EQ(away["frames"], 30);
+    const auto back = run.readJson("back.json");
+    EXPECT_EQ(back["animating"], true);
+    EXPECT_EQ(back["frames"], 60);
+    EXPECT_DOUBLE_EQ(back["time"].get<double>(), 2.0);
+}
+
+TEST(Startup, MistakesAreRefusedWithAReason) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"wait 1\nfly 3 4\n", {}, "line 2: unknown command \"fly\""},
+        {"tap 10\n", {}, "line 1: \"tap\" takes 2 argument(s)"},
+        {"wait 1\n", {"--start", "lesson:1:1"}, "does not exist yet"},
+        {"wait 1\n", {"--size", "big"}, "is not a valid WxH"},
+        {"wait 1\n", {"--start", "lesson:x"}, "is not a valid WHERE"},
+    };
+    for (const Case& c : cases) {
+        const auto run = runProgram(c.script, c.args);
+        EXPECT_EQ(run.status, 2) << c.says;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "engine/headless/AutomationScript.h"
+
+using engine::parseAutomationScript;
+using Kind = engine::ScriptCommand::Kind;
+
+TEST(AutomationScript, EveryCommandWithCommentsAndBlankLines) {
+    std::string error;
+    const auto commands = parseAutomationScript(
+        "# a comment\n\nwait 0.5\ntap 10 20  # inline\ndown 1 3 4\nmove 1 5 6\nup 1 5 6\n"
+        "drag 1 2 3 4 0.25\nkey ctrl+s\nbackground\nforeground\nshot a.png\ndump b.json\nquit\n",
+        &error);
+    ASSERT_TRUE(commands) << error;
+    const Kind kinds[] = {Kind::Wait, Kind::Tap, Kind::Down, Kind::Move, Kind::Up, Kind::Drag,
+                          Kind::Key, Kind::Background, Kind::Foreground, Kind::Shot, Kind::Dump, Kind::Quit};
+    ASSERT_EQ(commands->size(), std::size(kinds));
+    for (std::size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ((*commands)[i].kind, kinds[i]) << i;
+    EXPECT_EQ((*commands)[0].numbers, std::vector<double>({0.5}));
+    EXPECT_EQ((*commands)[1].line, 4);
+    EXPECT_EQ((*commands)[5].numbers, std::vector<double>({1, 2, 3, 4, 0.25}));
+    EXPECT_EQ((*commands)[6].text, "ctrl+s");
+    EXPECT_EQ((*commands)[10].text, "b.json");
+}
+
+TEST(AutomationScript, BadLinesAreRefusedWithTheirNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 1\njump\n", "line 2: unknown command \"jump\""},
+        {"tap 1\n", "line 1: \"tap\" takes 2 argument(s)"},
+        {"tap 1 2 3\n", "line 1: \"tap\" takes 2 argument(s)"},
+        {"wait soon\n", "line 1: \"soon\" is not a number"},
+        {"wait nan\n", "line 1: \"nan\" is not a number"},
+        {"wait -1\n", "line 1: a duration cannot be negative"},
+        {"shot\n", "line 1: \"shot\" takes 1 argument(s)"},
+    };
+    for (const auto& [script, says] : cases) {
+        std::string error;
+        EXPECT_FALSE(parseAutomationScript(script, &error)) << script;
+        EXPECT_EQ(error, says);
+    }
+}
