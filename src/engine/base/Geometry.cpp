@@ -17,7 +17,7 @@ std::optional<float> numberIn(std::string_view text) {
     text = text.substr(first, last - first + 1);
     float value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    // "inf" and "nan" parse too, but no lesson places anything there.
+    // from_chars also reads "inf" and "nan", which are no place on the screen.
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

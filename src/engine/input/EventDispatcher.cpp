@@ -80,6 +80,9 @@ std::vector<Touch*> EventDispatcher::updateTouches(TouchPhase phase, const std::
         auto it = _activeTouches.find(p.id);
         if (phase == TouchPhase::Began) {
             if (it != _activeTouches.end()) continue;  // that finger is already down
+            // A finger put down while touches are off (a transition) is ignored to its end,
+            // so that nobody hears a move or an end without its beginning.
+            if (!_enabled) continue;
             auto* touch = new Touch(p.id);
             it = _activeTouches.emplace(p.id, touch).first;
             touch->release();  // the map holds it

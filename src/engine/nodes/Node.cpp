@@ -91,6 +91,7 @@ void Node::sortAllChildren() const {
 }
 
 void Node::setLocalZOrder(int z) {
+    if (z == _localZOrder) return;  // the same z keeps the node's place among its equals
     if (_parent)
         _parent->reorderChild(this, z);
     else

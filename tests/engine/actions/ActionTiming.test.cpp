@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -115,7 +116,9 @@ TEST_F(ActionTiming, EachActionHasItsValuesAtTheRightFramesAndEndsOnTime) {
          [](int&) { return Sequence::create({Hide::create(), DelayTime::create(0.5f), Show::create()}); }, visible,
          {{1, "hidden"}, {29, "hidden"}, {30, "shown"}}, 30},
         {"Repeat runs its action n times back to back",
-         [](int& n) { return Repeat::create(Sequence::create({moveRight(0.25f), CallFunc::create([&n] { ++n; })}), 3); },
+         [](int& n) {
+             return Repeat::create(Sequence::create({moveRight(0.25f), CallFunc::create([&n] { ++n; })}), 3);
+         },
          [](const Sprite& s, int n) { return fmt(s.getPositionX()) + " after " + std::to_string(n); },
          {{14, "93.33 after 0"}, {15, "100.00 after 1"}, {22, "146.67 after 1"}, {30, "200.00 after 2"},
           {44, "293.33 after 2"}, {45, "300.00 after 3"}},
@@ -203,8 +206,8 @@ TEST_F(ActionTiming, AnActionStartedInsideAFrameCountsFromThatFrame) {
 
 TEST_F(ActionTiming, RepeatForeverKeepsItsRhythmWhenTheLoopIsNotAWholeNumberOfFrames) {
     std::vector<long> frames;
-    sprite->runAction(RepeatForever::create(
-        Sequence::create({DelayTime::create(0.125f), CallFunc::create([&] { frames.push_back(std::lround(now() * 60)); })})));
+    auto* note = CallFunc::create([&] { frames.push_back(std::lround(now() * 60)); });
+    sprite->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.125f), note})));
     runFrames(60);
     // 0.125 s is 7.5 frames: the k-th call comes in frame ceil(7.5 k), never later.
     EXPECT_EQ(frames, (std::vector<long>{8, 15, 23, 30, 38, 45, 53, 60}));
@@ -239,7 +242,8 @@ TEST_F(ActionTiming, StoppingOrRemovingTheNodeFromItsOwnCallbackIsSafe) {
     runFrames(10);
     EXPECT_TRUE(removed);
     EXPECT_EQ(after, 0);
-    EXPECT_LT(Ref::liveObjects(), live);  // the sprite and its actions are gone
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(Ref::liveObjects(), live - 1);  // the sprite is gone, and the actions made since
 }
 
 TEST_F(ActionTiming, ActionsWaitWhileTheirNodeIsOffStageOrPaused) {

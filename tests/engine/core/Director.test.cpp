@@ -145,6 +145,30 @@ TEST_F(DirectorTest, BothScenesRunDuringACrossFadeAndTouchesWaitForItsEnd) {
     EXPECT_EQ(tapsA, 0);
 }
 
+TEST_F(DirectorTest, AFingerPutDownDuringACrossFadeIsNotHeardWhenItLiftsAfterwards) {
+    Director::getInstance()->runWithScene(RecordingScene::create("A"));
+    auto* b = RecordingScene::create("B");
+    int began = 0, ended = 0;
+    auto* listener = EventListenerTouchAllAtOnce::create();
+    listener->onTouchesBegan = [&](const std::vector<Touch*>&, Event*) { ++began; };
+    listener->onTouchesEnded = [&](const std::vector<Touch*>&, Event*) { ++ended; };
+    Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, b);
+    Director::getInstance()->replaceScene(TransitionCrossFade::create(0.3f, b));
+    runFrames(2);
+    Director::getInstance()->queueTouches(TouchPhase::Began, {{4, {10, 10}}});
+    runFrames(30);
+    ASSERT_FALSE(Director::getInstance()->isInTransition());
+    Director::getInstance()->queueTouches(TouchPhase::Ended, {{4, {10, 10}}});
+    runFrames(1);
+    EXPECT_EQ(began + ended, 0);
+    // The same finger starts a gesture of its own afterwards.
+    Director::getInstance()->queueTouches(TouchPhase::Began, {{4, {10, 10}}});
+    Director::getInstance()->queueTouches(TouchPhase::Ended, {{4, {10, 10}}});
+    runFrames(1);
+    EXPECT_EQ(began, 1);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(DirectorTest, ANewReplaceDuringACrossFadeEndsItFirst) {
     Director::getInstance()->runWithScene(RecordingScene::create("A"));
     Director::getInstance()->replaceScene(TransitionCrossFade::create(0.3f, RecordingScene::create("B")));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/CallFunc.h"
@@ -29,6 +30,12 @@ public:
     std::vector<float> steps;
     std::function<void()> onUpdate;
 };
+
+std::vector<long> framesFrom(long first, long last) {
+    std::vector<long> frames;
+    for (long f = first; f <= last; ++f) frames.push_back(f);
+    return frames;
+}
 
 class SchedulerTest : public testing_support::EngineFixture {
 protected:
@@ -63,7 +70,7 @@ TEST_F(SchedulerTest, EachKindOfScheduleCallsInTheRightFrames) {
         {"one-shot", [](Node& n, Node::Callback cb) { n.scheduleOnce(cb, 0.5f, "k"); }, {30}},
         {"one-shot without delay", [](Node& n, Node::Callback cb) { n.scheduleOnce(cb, 0, "k"); }, {1}},
         {"every frame", [](Node& n, Node::Callback cb) { n.schedule(cb, "k"); },
-         [] { std::vector<long> all; for (long f = 1; f <= 70; ++f) all.push_back(f); return all; }()},
+         framesFrom(1, 70)},
         {"interval", [](Node& n, Node::Callback cb) { n.schedule(cb, 0.25f, "k"); }, {15, 30, 45, 60}},
         {"interval of 7.5 frames keeps its rhythm", [](Node& n, Node::Callback cb) { n.schedule(cb, 0.125f, "k"); },
          {8, 15, 23, 30, 38, 45, 53, 60, 68}},
@@ -129,25 +136,31 @@ TEST_F(SchedulerTest, PausedTimeDoesNotCount) {
 
 TEST_F(SchedulerTest, ACallbackMayCancelItselfOrScheduleMore) {
     std::vector<long> self, chained, perFrame, fromUpdate;
-    node->onUpdate = [&] { if (frame() == 5) node->schedule(record(fromUpdate), "fromUpdate"); };
-    node->scheduleUpdate();
     int calls = 0;
-    node->schedule([&](float) { self.push_back(frame()); if (++calls == 2) node->unschedule("self"); }, 0.25f, "self");
-    node->scheduleOnce([&](float) {
-        chained.push_back(frame());
-        // The same key again from inside its own one-shot: a timer chain.
-        if (chained.size() < 3) node->scheduleOnce([&](float) { chained.push_back(frame()); }, 0.5f, "chain");
-        node->schedule(record(perFrame), "perFrame");
-    }, 0.5f, "chain");
+    node->schedule(
+        [&](float) {
+            self.push_back(frame());
+            if (++calls == 2) node->unschedule("self");
+        },
+        0.25f, "self");
+    node->scheduleOnce(
+        [&](float) {
+            chained.push_back(frame());
+            // The same key again from inside its own one-shot: a timer chain.
+            node->scheduleOnce(record(chained), 0.5f, "chain");
+            node->schedule(record(perFrame), "perFrame");
+        },
+        0.5f, "chain");
+    node->onUpdate = [&] {
+        if (frame() == 5) node->schedule(record(fromUpdate), "fromUpdate");
+    };
+    node->scheduleUpdate();
     runFrames(70);
     EXPECT_EQ(self, (std::vector<long>{15, 30}));
     EXPECT_EQ(chained, (std::vector<long>{30, 60}));
     // Timers scheduled during a frame start with the next frame.
-    ASSERT_FALSE(perFrame.empty());
-    EXPECT_EQ(perFrame.front(), 31);
-    EXPECT_EQ(perFrame.size(), 40u);
-    ASSERT_FALSE(fromUpdate.empty());
-    EXPECT_EQ(fromUpdate.front(), 6);
+    EXPECT_EQ(perFrame, framesFrom(31, 70));
+    EXPECT_EQ(fromUpdate, framesFrom(6, 70));
 }
 
 TEST_F(SchedulerTest, ATimerStartedInsideAFrameCountsFromThatFrame) {

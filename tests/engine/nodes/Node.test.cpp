@@ -79,6 +79,8 @@ TEST_F(NodeTest, ChildrenDrawInZOrderThenInOrderOfAdding) {
     EXPECT_EQ(order(*scene), "cedab");
     scene->getChildByName("c")->setLocalZOrder(1);
     EXPECT_EQ(order(*scene), "edcab");
+    scene->getChildByName("d")->setLocalZOrder(1);  // unchanged: keeps its place
+    EXPECT_EQ(order(*scene), "edcab");
 }
 
 TEST_F(NodeTest, GetChildByTagFindsTheFirstMatchWhateverWasDrawn) {
