@@ -4,7 +4,7 @@ set -eu
 
 PACKAGES="g++ make cmake ninja-build pkg-config \
 libsdl2-dev libplist-dev libsqlite3-dev zlib1g-dev nlohmann-json3-dev \
-libgtest-dev libgmock-dev"
+libgtest-dev libgmock-dev xvfb xauth"
 
 missing=""
 for package in $PACKAGES; do

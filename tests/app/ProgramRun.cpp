@@ -39,7 +39,7 @@ std::vector<nlohmann::json> ProgramRun::eventsNamed(const std::string& name) con
 }
 
 ProgramRun runProgram(const std::string& script, const std::vector<std::string>& extraArgs,
-                      const std::string& dataDir) {
+                      const std::string& dataDir, Display display) {
     static int counter = 0;
     ProgramRun run;
     run.folder = fs::temp_directory_path() /
@@ -47,8 +47,10 @@ ProgramRun runProgram(const std::string& script, const std::vector<std::string>&
     fs::remove_all(run.folder);
     fs::create_directories(run.folder);
     std::ofstream(run.folder / "script.txt") << script;
-    std::string command = "cd " + quoted(run.folder.string()) + " && " + quoted(VELOCADE_BINARY) +
-                          " --headless --resources " + quoted(VELOCADE_RESOURCES) + " --data-dir " +
+    const std::string launcher = display == Display::Headless ? "" : "xvfb-run -a -s '-screen 0 1600x1000x24' ";
+    const std::string mode = display == Display::Headless ? " --headless" : "";
+    std::string command = "cd " + quoted(run.folder.string()) + " && " + launcher + quoted(VELOCADE_BINARY) +
+                          mode + " --resources " + quoted(VELOCADE_RESOURCES) + " --data-dir " +
                           quoted(dataDir.empty() ? (run.folder / "data").string() : dataDir) +
                           " --events events.jsonl --script script.txt";
     for (const auto& arg : extraArgs) command += " " + quoted(arg);

@@ -20,9 +20,12 @@ struct ProgramRun {
     std::vector<nlohmann::json> eventsNamed(const std::string& name) const;
 };
 
-/// Runs `velocade --headless` with `script` and `extraArgs` in a new temporary folder.
-/// `dataDir` (default: inside the folder) lets two runs share one store.
+enum class Display { Headless, XvfbWindow };
+
+/// Runs `velocade` with `script` and `extraArgs` in a new temporary folder, headless or in a
+/// window on a virtual X display. `dataDir` (default: inside the folder) lets two runs share
+/// one store.
 ProgramRun runProgram(const std::string& script, const std::vector<std::string>& extraArgs = {},
-                      const std::string& dataDir = "");
+                      const std::string& dataDir = "", Display display = Display::Headless);
 
 }  // namespace testing_support

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ProgramRun.h"
 
 using testing_support::runProgram;
@@ -69,4 +71,14 @@ TEST(Startup, MistakesAreRefusedWithAReason) {
         EXPECT_EQ(run.status, 2) << c.says;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
+}
+
+TEST(Startup, OpensARealWindowOnAnXDisplay) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const auto run = runProgram("wait 0.5\ndump window.json\n", {}, "", testing_support::Display::XvfbWindow);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto dump = run.readJson("window.json");
+    EXPECT_EQ(dump["scene"], "SceanIndex");
+    EXPECT_EQ(dump["frames"], 30);
+    EXPECT_EQ(dump["visibleSize"], nlohmann::json({1334, 750}));
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/app/Application.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/WallClock.h"
 #include "engine/core/Director.h"
@@ -36,19 +35,6 @@ void HeadlessHost::advanceFrame() {
     const double interval = director->getAnimationInterval();
     _time += interval;
     director->mainLoop(interval);  // does nothing while the frame loop is stopped
-}
-
-void HeadlessHost::enterBackground() {
-    if (_inBackground) return;
-    _inBackground = true;
-    Director::getInstance()->getEventDispatcher().cancelAllTouches();
-    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
-}
-
-void HeadlessHost::enterForeground() {
-    if (!_inBackground) return;
-    _inBackground = false;
-    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
 }
 
 bool HeadlessHost::saveShot(const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Renderer.h"
 #include "engine/headless/ScriptRunner.h"
+#include "engine/platform/Lifecycle.h"
 
 namespace engine {
 
@@ -18,13 +19,13 @@ public:
 
     void advanceFrame() override;
     double virtualTime() const override { return _time; }
-    void enterBackground() override;
-    void enterForeground() override;
+    void enterBackground() override { _lifecycle.enterBackground(); }
+    void enterForeground() override { _lifecycle.enterForeground(); }
     bool saveShot(const std::string& path) override;
 
 private:
     double _time = 0;
-    bool _inBackground = false;
+    Lifecycle _lifecycle;
     std::unique_ptr<Renderer> _renderer;
 };
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/app/Application.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -104,7 +103,7 @@ void WindowHost::runFrame(double dt) {
     _time += dt;
     Director::getInstance()->mainLoop(dt);
     present();
-    if (!_vsync || _inBackground) {
+    if (!_vsync || _lifecycle.inBackground()) {
         // Without vsync, keep to the frame rate instead of spinning a core.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                              static_cast<double>(SDL_GetPerformanceFrequency());
@@ -113,7 +112,7 @@ void WindowHost::runFrame(double dt) {
 }
 
 void WindowHost::present() {
-    if (_inBackground) return;
+    if (_lifecycle.inBackground()) return;
     SDL_SetRenderDrawColor(_renderer, kBackground[0], kBackground[1], kBackground[2], 255);
     SDL_RenderClear(_renderer);
     SDL_RenderPresent(_renderer);
@@ -177,17 +176,8 @@ void WindowHost::handle(const SDL_Event& event) {
 }
 
 void WindowHost::enterBackground() {
-    if (_inBackground) return;
-    _inBackground = true;
     _mouseDown = false;
-    Director::getInstance()->getEventDispatcher().cancelAllTouches();
-    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
-}
-
-void WindowHost::enterForeground() {
-    if (!_inBackground) return;
-    _inBackground = false;
-    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+    _lifecycle.enterBackground();
 }
 
 bool WindowHost::saveShot(const std::string& path) {

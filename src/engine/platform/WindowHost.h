@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/headless/ScriptRunner.h"
+#include "engine/platform/Lifecycle.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -26,7 +27,7 @@ public:
     void advanceFrame() override;
     double virtualTime() const override { return _time; }
     void enterBackground() override;
-    void enterForeground() override;
+    void enterForeground() override { _lifecycle.enterForeground(); }
     bool saveShot(const std::string& path) override;
     bool quitRequested() const override { return _quit; }
 
@@ -42,7 +43,7 @@ private:
     Size _frameSize;
     double _time = 0;
     bool _quit = false;
-    bool _inBackground = false;
+    Lifecycle _lifecycle;
     bool _mouseDown = false;
     bool _vsync = false;
 };
