@@ -1,6 +1,7 @@
 #include "engine/nodes/LayerColor.h"
 
 #include "engine/core/Director.h"
+#include "engine/render/RenderQueue.h"
 
 namespace engine {
 
@@ -20,6 +21,15 @@ LayerColor::LayerColor(const Color4B& color, Size size) : _initialSize(size) {
 bool LayerColor::init() {
     setContentSize(_initialSize);
     return true;
+}
+
+void LayerColor::draw(RenderQueue& queue, const AffineTransform& toWorld, uint8_t displayedOpacity) const {
+    DrawCommand quad;
+    quad.transform = toWorld;
+    quad.quad = {0, 0, getContentSize().width, getContentSize().height};
+    quad.color = {getColor().r, getColor().g, getColor().b, displayedOpacity};
+    quad.blend = displayedOpacity == 255 ? BlendMode::Opaque : BlendMode::Alpha;
+    queue.add(std::move(quad));
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ public:
     static LayerColor* create(const Color4B& color, float width, float height);
     LayerColor(const Color4B& color, Size size);
     bool init() override;
+    void draw(RenderQueue& queue, const AffineTransform& toWorld, uint8_t displayedOpacity) const override;
 
 private:
     Size _initialSize;

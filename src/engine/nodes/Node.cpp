@@ -10,6 +10,7 @@
 #include "engine/base/TypeName.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/RenderQueue.h"
 
 namespace engine {
 
@@ -221,6 +222,22 @@ Rect Node::getBoundingBox() const {
     }
     return {minX, minY, maxX - minX, maxY - minY};
 }
+
+// ---- drawing ------------------------------------------------------------------------------
+
+void Node::visit(RenderQueue& queue, const AffineTransform& parentToWorld, uint8_t inheritedOpacity) const {
+    if (!_visible) return;
+    const AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
+    const auto displayed = static_cast<uint8_t>(_opacity * inheritedOpacity / 255);
+    const uint8_t forChildren = _cascadeOpacity ? displayed : 255;
+    const auto& children = getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->_localZOrder < 0; ++i) children[i]->visit(queue, toWorld, forChildren);
+    draw(queue, toWorld, displayed);
+    for (; i < children.size(); ++i) children[i]->visit(queue, toWorld, forChildren);
+}
+
+void Node::draw(RenderQueue& /*queue*/, const AffineTransform& /*toWorld*/, uint8_t /*displayedOpacity*/) const {}
 
 // ---- lifecycle ---------------------------------------------------------------------------
 

@@ -18,6 +18,7 @@
 namespace engine {
 
 class Action;
+class RenderQueue;
 
 class Node : public Ref {
 public:
@@ -102,6 +103,14 @@ public:
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
     /// Bounding box in the parent's space.
     Rect getBoundingBox() const;
+
+    // ---- drawing -------------------------------------------------------------------------
+    /// Adds this node and its children to the frame in drawing order: children below zero,
+    /// the node, the others. `parentToWorld` maps the parent's space to design space;
+    /// `inheritedOpacity` is the parent's displayed opacity when the parent cascades, else 255.
+    virtual void visit(RenderQueue& queue, const AffineTransform& parentToWorld, uint8_t inheritedOpacity) const;
+    /// Adds what this node itself shows (a plain node shows nothing).
+    virtual void draw(RenderQueue& queue, const AffineTransform& toWorld, uint8_t displayedOpacity) const;
 
     // ---- lifecycle -----------------------------------------------------------------------
     virtual void onEnter();

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/RenderQueue.h"
+
 namespace engine {
 
 Sprite* Sprite::create() { return makeAutoreleased<Sprite>(); }
@@ -13,27 +15,60 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     return sprite;
 }
 
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    if (!texture) return nullptr;
+    Sprite* sprite = create();
+    sprite->setTexture(texture);
+    sprite->setTextureRect({0, 0, texture->getContentSize().width, texture->getContentSize().height});
+    return sprite;
+}
+
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
-    _frame = frame;
     if (!frame) return;
+    _frame = frame;
+    _texture = frame->getTexture();
     _textureRect = frame->getRect();
+    _rotated = frame->isRotated();
+    _offset = frame->getOffset();
     setContentSize(frame->getOriginalSize());
 }
 
+void Sprite::setTexture(Texture2D* texture) { _texture = texture; }
+
 void Sprite::setTextureRect(const Rect& rect) {
     _textureRect = rect;
+    _rotated = false;
+    _offset = {};
     setContentSize(rect.size);
 }
 
-}  // namespace engine
-
-namespace engine {
+void Sprite::draw(RenderQueue& queue, const AffineTransform& toWorld, uint8_t displayedOpacity) const {
+    const Size& content = getContentSize();
+    const Size shown = _textureRect.size;
+    if (shown.width <= 0 || shown.height <= 0 || displayedOpacity == 0) return;
+    DrawCommand quad;
+    quad.texture = _texture.get();
+    quad.transform = toWorld;
+    // A trimmed frame sits inside the untrimmed picture, moved by its offset.
+    quad.quad = {(content.width - shown.width) / 2 + _offset.x, (content.height - shown.height) / 2 + _offset.y,
+                 shown.width, shown.height};
+    quad.textureRect = _rotated ? Rect(_textureRect.origin.x, _textureRect.origin.y, shown.height, shown.width)
+                                : _textureRect;
+    quad.textureRotated = _rotated;
+    quad.color = {getColor().r, getColor().g, getColor().b, displayedOpacity};
+    const bool opaque = _texture ? _texture->isOpaque() : true;
+    quad.blend = opaque && displayedOpacity == 255 ? BlendMode::Opaque : BlendMode::Alpha;
+    queue.add(std::move(quad));
+}
 
 void Sprite::describe(nlohmann::json& out) const {
     Node::describe(out);
-    if (_frame) out["name"] = _frame->getName();
+    if (_frame)
+        out["name"] = _frame->getName();
+    else if (!_file.empty())
+        out["name"] = _file;
 }
 
 }  // namespace engine

@@ -52,7 +52,7 @@ std::string shownFrame(const Sprite& s) { return s.getSpriteFrame() ? s.getSprit
 
 Animation* fourFrames() {
     std::vector<SpriteFrame*> frames;
-    for (int i = 0; i < 4; ++i) frames.push_back(SpriteFrame::create("f" + std::to_string(i), Rect(0, 0, 8, 8)));
+    for (int i = 0; i < 4; ++i) frames.push_back(SpriteFrame::create("f" + std::to_string(i), nullptr, Rect(0, 0, 8, 8)));
     return Animation::create(frames, 0.1f);
 }
 

@@ -1,0 +1,16 @@
+#include "engine/render/ImageCodec.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<ImageCodec>& installed() {
+    static std::unique_ptr<ImageCodec> codec;
+    return codec;
+}
+}  // namespace
+
+void ImageCodec::install(std::unique_ptr<ImageCodec> codec) { installed() = std::move(codec); }
+
+ImageCodec* ImageCodec::get() { return installed().get(); }
+
+}  // namespace engine

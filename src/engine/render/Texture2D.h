@@ -1,0 +1,53 @@
+#pragma once
+// A picture the renderer can draw. The engine keeps the pixels; the renderer keeps its own
+// copy on the device (the handle) and makes it again when the version changes.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// What the renderer keeps for a texture (its device texture); owned by the texture.
+class TextureHandle {
+public:
+    virtual ~TextureHandle() = default;
+};
+
+class Texture2D : public Ref {
+public:
+    static Texture2D* create(Image image);
+    explicit Texture2D(Image image);
+    bool init() { return !_image.empty(); }
+
+    int getPixelsWide() const { return _image.width; }
+    int getPixelsHigh() const { return _image.height; }
+    Size getContentSize() const { return {static_cast<float>(_image.width), static_cast<float>(_image.height)}; }
+    const Image& getImage() const { return _image; }
+    /// Replaces the pixels (a label whose text changed).
+    void setImage(Image image);
+    bool isOpaque() const { return _opaque; }
+
+    /// Nearest-neighbour sampling (the "aliased" setting).
+    void setAliasTexParameters() { _aliased = true; }
+    /// Linear sampling (the default).
+    void setAntiAliasTexParameters() { _aliased = false; }
+    bool isAliased() const { return _aliased; }
+
+    /// Changes each time the pixels change.
+    uint64_t getVersion() const { return _version; }
+    TextureHandle* getHandle() const { return _handle.get(); }
+    void setHandle(std::unique_ptr<TextureHandle> handle) { _handle = std::move(handle); }
+
+private:
+    Image _image;
+    bool _opaque = false;
+    bool _aliased = false;
+    uint64_t _version = 1;
+    std::unique_ptr<TextureHandle> _handle;
+};
+
+}  // namespace engine
