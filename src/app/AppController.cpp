@@ -16,6 +16,7 @@
 #include "engine/headless/AutomationScript.h"
 #include "engine/headless/ScriptRunner.h"
 #include "engine/platform/HeadlessHost.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/platform/WindowHost.h"
 
 namespace app {
@@ -48,6 +49,7 @@ std::string defaultDataDirectory() {
 }
 
 bool AppController::configureServices(const LaunchOptions& options, const std::string& executablePath) {
+    engine::installPlatformServices(!options.headless);
     engine::Application* application = engine::Application::getInstance();
     application->setCurrentLanguageCode(options.language.empty() ? engine::Application::environmentLanguageCode()
                                                                  : options.language);
