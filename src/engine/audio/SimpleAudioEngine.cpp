@@ -8,6 +8,14 @@
 
 namespace engine {
 
+namespace {
+/// The resolved path, or the name itself so that a backend's warning can still name it.
+std::string pathOf(const std::string& file) {
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    return path.empty() ? file : path;
+}
+}  // namespace
+
 SimpleAudioEngine* SimpleAudioEngine::getInstance() {
     static SimpleAudioEngine instance;
     return &instance;
@@ -18,14 +26,14 @@ void SimpleAudioEngine::setEffectsVolume(float volume) { _effectsVolume = std::c
 void SimpleAudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     EventLog::instance().record("sound", {{"file", file}, {"volume", std::round(_effectsVolume * 1000.0) / 1000.0}});
     if (_backend)
-        _backend->playEffect(FileUtils::getInstance()->fullPathForFilename(file), loop, pitch, pan, gain,
+        _backend->playEffect(pathOf(file), loop, pitch, pan, gain,
                              _effectsVolume);
 }
 
 void SimpleAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     _music = file;
     EventLog::instance().record("music", {{"file", file}, {"loop", loop}});
-    if (_backend) _backend->playMusic(FileUtils::getInstance()->fullPathForFilename(file), loop);
+    if (_backend) _backend->playMusic(pathOf(file), loop);
 }
 
 void SimpleAudioEngine::stopBackgroundMusic() {

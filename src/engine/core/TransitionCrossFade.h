@@ -11,6 +11,10 @@ public:
     TransitionCrossFade(float duration, Scene* scene) : TransitionScene(duration, scene) {}
     /// Opacity of the incoming scene now (0 … 255); the outgoing one has the rest.
     uint8_t incomingOpacity() const;
+
+    /// Draws the outgoing scene, then the incoming one over it as one layer at
+    /// `incomingOpacity`: each pixel is the two scenes mixed by the progress.
+    void visit(RenderQueue& queue, const AffineTransform& parentToWorld, uint8_t inheritedOpacity) const override;
 };
 
 }  // namespace engine

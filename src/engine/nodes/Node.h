@@ -82,7 +82,8 @@ public:
     float getRotation() const { return _rotation; }
     void setRotation(float degrees);
 
-    const Size& getContentSize() const { return _contentSize; }
+    /// Virtual so that a node whose size follows its content (a label) can bring it up to date.
+    virtual const Size& getContentSize() const { return _contentSize; }
     virtual void setContentSize(const Size& size);
 
     bool isVisible() const { return _visible; }

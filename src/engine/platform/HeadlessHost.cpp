@@ -1,11 +1,13 @@
 #include "engine/platform/HeadlessHost.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/base/EventLog.h"
+#include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/SdlRenderer.h"
 
 namespace engine {
 
@@ -26,11 +28,25 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::setRenderer(std::unique_ptr<Renderer> renderer) {
+    _madeRenderer = nullptr;
     _renderer = std::move(renderer);
     Director::getInstance()->setRenderer(_renderer.get());
 }
 
+// The view exists only once the application has launched; the frame is its size.
+void HeadlessHost::attachRendererForTheView() {
+    if (_renderer) return;
+    const GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view) return;
+    auto made = SdlRenderer::createHeadless(view->getFrameSize());
+    if (!made) return;
+    SdlRenderer* kept = made.get();
+    setRenderer(std::move(made));
+    _madeRenderer = kept;
+}
+
 void HeadlessHost::advanceFrame() {
+    attachRendererForTheView();
     Director* director = Director::getInstance();
     const double interval = director->getAnimationInterval();
     _time += interval;
@@ -38,10 +54,15 @@ void HeadlessHost::advanceFrame() {
 }
 
 bool HeadlessHost::saveShot(const std::string& path) {
+    attachRendererForTheView();
     if (!_renderer) {
-        std::fprintf(stderr, "shot %s: not available yet (this build draws nothing)\n", path.c_str());
-        return true;
+        log::error("shot " + path + ": there is nothing to draw with");
+        return false;
     }
+    // A shot taken before the first frame shows the scene as it is now.
+    Director* director = Director::getInstance();
+    if (_madeRenderer && !_madeRenderer->hasFrame() && director->getRunningScene())
+        _madeRenderer->render(director->getRunningScene());
     return _renderer->saveFrame(path);
 }
 

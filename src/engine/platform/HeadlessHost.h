@@ -9,12 +9,15 @@
 
 namespace engine {
 
+class SdlRenderer;
+
 class HeadlessHost : public ScriptHost {
 public:
     HeadlessHost();
     ~HeadlessHost() override;
 
-    /// A renderer that draws into memory (none until one is attached).
+    /// A renderer that draws into memory. Without one, the host makes SDL's software renderer
+    /// for the view's frame size as soon as there is a view to draw.
     void setRenderer(std::unique_ptr<Renderer> renderer);
 
     void advanceFrame() override;
@@ -24,9 +27,12 @@ public:
     bool saveShot(const std::string& path) override;
 
 private:
+    void attachRendererForTheView();
+
     double _time = 0;
     Lifecycle _lifecycle;
     std::unique_ptr<Renderer> _renderer;
+    SdlRenderer* _madeRenderer = nullptr;  // the one the host made itself, if any
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/base/EventLog.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/SdlRenderer.h"
 
 namespace engine {
 
@@ -40,6 +42,8 @@ constexpr Uint8 kBackground[3] = {50, 56, 64};
 
 }  // namespace
 
+WindowHost::WindowHost() = default;
+
 bool WindowHost::open(const std::string& title, Size frameSize) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::error(std::string("cannot open a window: ") + SDL_GetError());
@@ -67,12 +71,18 @@ bool WindowHost::open(const std::string& title, Size frameSize) {
     }
     // Draw in frame pixels whatever the window's size.
     SDL_RenderSetLogicalSize(_renderer, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
+    _drawing = SdlRenderer::createForWindow(_renderer, frameSize);
+    if (_drawing) Director::getInstance()->setRenderer(_drawing.get());
     EventLog::instance().setClock([this] { return _time; });
     return true;
 }
 
 WindowHost::~WindowHost() {
     EventLog::instance().setClock(nullptr);
+    if (_drawing) {
+        Director::getInstance()->setRenderer(nullptr);
+        _drawing.reset();  // its textures go before the renderer they were made on
+    }
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -113,6 +123,10 @@ void WindowHost::runFrame(double dt) {
 
 void WindowHost::present() {
     if (_lifecycle.inBackground()) return;
+    if (_drawing) {
+        _drawing->present();
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, kBackground[0], kBackground[1], kBackground[2], 255);
     SDL_RenderClear(_renderer);
     SDL_RenderPresent(_renderer);
@@ -181,8 +195,14 @@ void WindowHost::enterBackground() {
 }
 
 bool WindowHost::saveShot(const std::string& path) {
-    std::fprintf(stderr, "shot %s: not available yet (this build draws nothing)\n", path.c_str());
-    return true;
+    if (!_drawing) {
+        log::error("shot " + path + ": this window cannot draw scenes");
+        return false;
+    }
+    // A shot taken before the first frame shows the scene as it is now.
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!_drawing->hasFrame() && scene) _drawing->render(scene);
+    return _drawing->saveFrame(path);
 }
 
 }  // namespace engine

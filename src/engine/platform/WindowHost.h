@@ -2,6 +2,7 @@
 // Runs the program in a desktop window (SDL). The mouse is a finger (touch 0); touch screens
 // give more fingers; minimising the window sends the program to the background.
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -14,8 +15,11 @@ union SDL_Event;
 
 namespace engine {
 
+class SdlRenderer;
+
 class WindowHost : public ScriptHost {
 public:
+    WindowHost();
     /// Opens a window titled `title` that shows the frame of `frameSize` pixels (scaled down
     /// to fit the screen when it is larger). False, with a logged reason, when it cannot.
     bool open(const std::string& title, Size frameSize);
@@ -40,6 +44,7 @@ private:
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlRenderer> _drawing;  // draws the scenes through `_renderer`
     Size _frameSize;
     double _time = 0;
     bool _quit = false;

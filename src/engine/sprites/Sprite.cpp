@@ -2,11 +2,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprites/SpriteFrameCache.h"
 
 namespace engine {
 
 Sprite* Sprite::create() { return makeAutoreleased<Sprite>(); }
+
+Sprite* Sprite::create(const std::string& file) {
+    // The texture cache has already said why when the picture is missing.
+    Sprite* sprite = createWithTexture(TextureCache::getInstance()->addImage(file));
+    if (sprite) sprite->_file = file;
+    return sprite;
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) log::warning("sprite frame \"" + name + "\" not found; no sprite");
+    return createWithSpriteFrame(frame);
+}
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     if (!frame) return nullptr;
@@ -33,6 +49,15 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     _rotated = frame->isRotated();
     _offset = frame->getOffset();
     setContentSize(frame->getOriginalSize());
+}
+
+void Sprite::setSpriteFrame(const std::string& name) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) {
+        log::warning("sprite frame \"" + name + "\" not found; the sprite keeps its picture");
+        return;
+    }
+    setSpriteFrame(frame);
 }
 
 void Sprite::setTexture(Texture2D* texture) { _texture = texture; }

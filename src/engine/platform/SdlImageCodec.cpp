@@ -1,0 +1,104 @@
+#include "engine/platform/SdlImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Larger pictures are refused: no texture may be wider or taller.
+constexpr uint32_t kMaxSide = 16384;
+
+/// Says why (with SDL's own reason) and gives the value of a failed decode.
+std::nullopt_t noPicture(std::string* error, const std::string& why) {
+    if (error) *error = why + ": " + SDL_GetError();
+    return std::nullopt;
+}
+
+bool writeFailed(std::string* error, const std::string& why) {
+    if (error) *error = why + ": " + SDL_GetError();
+    return false;
+}
+
+/// The sides a PNG header declares, read before decoding so that an oversized picture is
+/// refused before anything is allocated for it; nothing for other files.
+std::optional<std::pair<uint32_t, uint32_t>> declaredPngSize(const std::string& bytes) {
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || std::string_view(bytes).substr(0, 8) != kSignature) return std::nullopt;
+    const auto bigEndian = [&bytes](std::size_t at) {
+        uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+        return value;
+    };
+    return std::pair(bigEndian(16), bigEndian(20));  // IHDR width and height
+}
+
+Image copyPixels(const SDL_Surface& surface) {
+    Image image;
+    image.width = surface.w;
+    image.height = surface.h;
+    const std::size_t rowBytes = static_cast<std::size_t>(surface.w) * 4;
+    image.rgba.resize(rowBytes * static_cast<std::size_t>(surface.h));
+    const auto* source = static_cast<const uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y)
+        std::memcpy(image.rgba.data() + rowBytes * static_cast<std::size_t>(y),
+                    source + static_cast<std::ptrdiff_t>(y) * surface.pitch, rowBytes);
+    return image;
+}
+
+}  // namespace
+
+std::optional<Image> SdlImageCodec::decode(const std::string& bytes, std::string* error) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        if (error) *error = bytes.empty() ? "the file is empty" : "the file is too large";
+        return std::nullopt;
+    }
+    if (const auto sides = declaredPngSize(bytes); sides && (sides->first > kMaxSide || sides->second > kMaxSide)) {
+        if (error) *error = "the picture is larger than 16384 pixels on a side";
+        return std::nullopt;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return noPicture(error, "cannot read the bytes");
+    SurfacePtr loaded(IMG_Load_RW(stream, 1));
+    if (!loaded) return noPicture(error, "not a picture SDL_image can decode");
+    if (static_cast<uint32_t>(loaded->w) > kMaxSide || static_cast<uint32_t>(loaded->h) > kMaxSide) {
+        if (error) *error = "the picture is larger than 16384 pixels on a side";
+        return std::nullopt;
+    }
+    // RGBA32 is the byte order R, G, B, A on every machine, which is what Image holds.
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return noPicture(error, "cannot convert the picture to RGBA");
+    if (SDL_MUSTLOCK(rgba.get()) && SDL_LockSurface(rgba.get()) != 0)
+        return noPicture(error, "cannot lock the picture");
+    Image image = copyPixels(*rgba);
+    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+bool SdlImageCodec::writePng(const Image& image, const std::string& path, std::string* error) {
+    if (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        if (error) *error = "the picture is empty or its pixels do not match its size";
+        return false;
+    }
+    // SDL only reads these pixels while saving; the surface does not outlive this call.
+    void* pixels = const_cast<uint8_t*>(image.rgba.data());
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return writeFailed(error, "cannot wrap the pixels");
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) return writeFailed(error, "cannot write " + path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// Pictures through SDL2_image: PNG and JPEG in, PNG out.
+
+#include "engine/render/ImageCodec.h"
+
+namespace engine {
+
+class SdlImageCodec : public ImageCodec {
+public:
+    std::optional<Image> decode(const std::string& bytes, std::string* error) override;
+    bool writePng(const Image& image, const std::string& path, std::string* error) override;
+};
+
+}  // namespace engine

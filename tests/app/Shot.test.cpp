@@ -1,0 +1,65 @@
+// `shot FILE` through the real program writes the frame as a PNG of the frame's size.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "ProgramRun.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/ImageCodec.h"
+
+using testing_support::Display;
+using testing_support::runProgram;
+
+namespace {
+
+std::optional<engine::Image> readPng(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    engine::installPlatformServices(false);
+    std::string error;
+    auto image = engine::ImageCodec::get()->decode(bytes.str(), &error);
+    EXPECT_TRUE(image.has_value()) << path << ": " << error;
+    return image;
+}
+
+void expectFrame(const testing_support::ProgramRun& run, const std::string& file, int width, int height) {
+    SCOPED_TRACE(file);
+    const auto image = readPng(run.folder / file);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, width);
+    EXPECT_EQ(image->height, height);
+    EXPECT_TRUE(image->isOpaque());
+}
+
+TEST(Shot, WritesTheFrameAtItsSizeBeforeAndAfterFrames) {
+    struct Case {
+        const char* size;
+        int width, height;
+    };
+    for (const Case& c : {Case{"1334x750", 1334, 750}, Case{"2436x1125", 2436, 1125}, Case{"2048x1536", 2048, 1536}}) {
+        SCOPED_TRACE(c.size);
+        const auto run = runProgram("shot first.png\nwait 0.2\nshot later.png\n", {"--size", c.size});
+        ASSERT_EQ(run.status, 0) << run.output;
+        expectFrame(run, "first.png", c.width, c.height);
+        expectFrame(run, "later.png", c.width, c.height);
+    }
+}
+
+TEST(Shot, AShotThatCannotBeWrittenFailsTheRunWithAReason) {
+    const auto run = runProgram("wait 0.1\nshot no/such/folder/a.png\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("no/such/folder/a.png"), std::string::npos) << run.output;
+}
+
+TEST(Shot, TheWindowWritesItsFrameToo) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const auto run = runProgram("wait 0.2\nshot window.png\n", {"--size", "1136x640"}, "", Display::XvfbWindow);
+    ASSERT_EQ(run.status, 0) << run.output;
+    expectFrame(run, "window.png", 1136, 640);
+}
+
+}  // namespace
