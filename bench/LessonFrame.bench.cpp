@@ -179,15 +179,14 @@ struct PlainSdl {
 
     // In the format SDL's software blitters handle fastest: the frame's own for the opaque
     // picture (a plain stretch), ARGB for the blended atlas (the fast alpha blitter).
-    SDL_Texture* upload(const Image& image, Uint32 format, SDL_BlendMode blend) const {
+    SDL_Texture* upload(const Image& image, Uint32 format, SDL_BlendMode blend, SDL_ScaleMode sampling) const {
         std::vector<uint8_t> pixels(image.rgba.size());
         SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4, format,
                           pixels.data(), image.width * 4);
         SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
         SDL_SetTextureBlendMode(texture, blend);
-        // The engine samples its pictures linearly (the default of a texture); so does this loop.
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(texture, sampling);
         return texture;
     }
     ~PlainSdl() {
@@ -196,12 +195,12 @@ struct PlainSdl {
     }
 };
 
-void BM_PlainSdlLessonFrame(benchmark::State& state) {
+void runPlainSdlFrames(benchmark::State& state, const std::string& name, SDL_ScaleMode sampling) {
     PlainSdl sdl;
-    SDL_Texture* picture = sdl.upload(pictureImage(), SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_NONE);
-    SDL_Texture* atlas = sdl.upload(atlasImage(), SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND);
+    SDL_Texture* picture = sdl.upload(pictureImage(), SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_NONE, sampling);
+    SDL_Texture* atlas = sdl.upload(atlasImage(), SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, sampling);
     int frame = 0;
-    timeFrames(state, "plain SDL", [&] {
+    timeFrames(state, name, [&] {
         const float seconds = static_cast<float>(++frame * kFrameSeconds);
         SDL_SetRenderDrawColor(sdl.renderer, 50, 56, 64, 255);
         SDL_RenderClear(sdl.renderer);
@@ -226,6 +225,13 @@ void BM_PlainSdlLessonFrame(benchmark::State& state) {
         }
         SDL_RenderFlush(sdl.renderer);
     });
+}
+
+// The engine samples pictures linearly (a texture's default), so the fair loop does too.
+void BM_PlainSdlLessonFrame(benchmark::State& state) { runPlainSdlFrames(state, "plain SDL", SDL_ScaleModeLinear); }
+// Nearest sampling: faster, but the scaled screenshot turns blocky (not the same picture).
+void BM_PlainSdlLessonFrameNearest(benchmark::State& state) {
+    runPlainSdlFrames(state, "plain SDL, nearest", SDL_ScaleModeNearest);
 }
 
 // ---- sprites only: one copy each against triangles -----------------------------------------
@@ -261,6 +267,7 @@ void BM_EngineLessonFrameByGeometry(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PlainSdlLessonFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainSdlLessonFrameNearest)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineLessonFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineLessonFrameByGeometry)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlendedSpritesByCopy)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -274,6 +281,7 @@ void printSummary() {
     std::printf("\nframe times over %d frames at %dx%d (software renderer)\n", kFrames, kFrameWidth, kFrameHeight);
     for (const auto& [name, f] : r) std::printf("  %-24s median %7.3f ms   p99 %7.3f ms\n", name.c_str(), f.medianMs, f.p99Ms);
     std::printf("engine / plain SDL (median)            %.3f  (goal <= 1.15)\n", ratio("engine", "plain SDL"));
+    std::printf("engine / plain SDL, nearest (median)   %.3f\n", ratio("engine", "plain SDL, nearest"));
     std::printf("engine p99 within 16.7 ms              %s\n",
                 r.count("engine") && r.at("engine").p99Ms <= 16.7 ? "yes" : "no");
     std::printf("sprites: geometry / copy (median)      %.3f\n", ratio("sprites by geometry", "sprites by copy"));

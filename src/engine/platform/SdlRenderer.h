@@ -1,5 +1,5 @@
 #pragma once
-// Draws the render queue with SDL's 2D renderer, the same way for the headless surface (SDL's
+// Draws the render queue with SDL's 2D renderer, the same way headless (SDL's
 // software renderer) and for a window (its accelerated renderer): each quad through one
 // rotated copy of its texels when that shows it exactly, everything else as small triangles.
 
