@@ -66,10 +66,22 @@ Rect rectFromString(const std::string& text) {
 }
 
 std::string rectToString(const Rect& rect) {
-    return "{" + pairToString(rect.origin.x, rect.origin.y) + "," + pairToString(rect.size.width, rect.size.height) +
-           "}";
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on chains of operator+ at -O3.
+    std::string text = "{";
+    text += pairToString(rect.origin.x, rect.origin.y);
+    text += ',';
+    text += pairToString(rect.size.width, rect.size.height);
+    text += '}';
+    return text;
 }
 
-std::string pairToString(float a, float b) { return "{" + numberToString(a) + "," + numberToString(b) + "}"; }
+std::string pairToString(float a, float b) {
+    std::string text = "{";
+    text += numberToString(a);
+    text += ',';
+    text += numberToString(b);
+    text += '}';
+    return text;
+}
 
 }  // namespace engine
