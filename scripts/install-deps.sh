@@ -4,7 +4,7 @@ set -eu
 
 PACKAGES="g++ make cmake ninja-build pkg-config \
 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev \
-fonts-liberation fonts-wqy-microhei \
+fonts-dejavu-core fonts-liberation fonts-wqy-microhei \
 libplist-dev libsqlite3-dev zlib1g-dev nlohmann-json3-dev \
 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth"
 
