@@ -16,6 +16,7 @@
 #include "support/EngineFixture.h"
 
 using namespace engine;
+using testing_support::solidQuad;
 using testing_support::hasColour;
 using testing_support::hasColourAtDesign;
 
@@ -46,14 +47,6 @@ SpriteFrame* turnedFrame() {
     }));
     return SpriteFrame::create("turned", sheet, Rect(kLeft, kTop, kShownWidth, kShownHeight), true, {},
                                Size(kShownWidth, kShownHeight));
-}
-
-DrawCommand solidQuad(const Rect& rect, Color4B colour) {
-    DrawCommand quad;
-    quad.quad = rect;
-    quad.color = colour;
-    quad.blend = colour.a == 255 ? BlendMode::Opaque : BlendMode::Alpha;
-    return quad;
 }
 
 DrawCommand clipCommand(DrawCommand::Kind kind, const Rect& rect = {}) {

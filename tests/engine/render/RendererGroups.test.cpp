@@ -14,17 +14,10 @@
 #include "support/EngineFixture.h"
 
 using namespace engine;
+using testing_support::solidQuad;
 using testing_support::hasColourAtDesign;
 
 namespace {
-
-DrawCommand solidQuad(const Rect& rect, Color4B colour) {
-    DrawCommand quad;
-    quad.quad = rect;
-    quad.color = colour;
-    quad.blend = colour.a == 255 ? BlendMode::Opaque : BlendMode::Alpha;
-    return quad;
-}
 
 DrawCommand groupCommand(DrawCommand::Kind kind, uint8_t alpha = 255) {
     DrawCommand group;

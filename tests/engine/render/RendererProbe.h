@@ -10,6 +10,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderQueue.h"
 
 namespace testing_support {
 
@@ -28,6 +29,15 @@ inline engine::Image paintedImage(int width, int height, const std::function<eng
             image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
         }
     return image;
+}
+
+/// An untextured rectangle in one colour (node space), blended only when translucent.
+inline engine::DrawCommand solidQuad(const engine::Rect& rect, engine::Color4B colour) {
+    engine::DrawCommand quad;
+    quad.quad = rect;
+    quad.color = colour;
+    quad.blend = colour.a == 255 ? engine::BlendMode::Opaque : engine::BlendMode::Alpha;
+    return quad;
 }
 
 inline engine::Color4B pixelAt(const engine::Image& image, int x, int y) {
