@@ -4,9 +4,10 @@
 //           timing and the summary
 //
 // The frame: a full-screen opaque 1334 x 750 picture scaled up, 60 alpha-blended 96-pixel
-// sprites from one 1024 x 1024 texture (10 of them turning), 12 translucent coloured quads
-// standing in for labels, 40 running actions. Each benchmark runs 2,000 frames and reports
-// the median and the 99th percentile of one frame's time; the summary prints the ratios.
+// sprites from one 1024 x 1024 texture (10 of them turning), 12 labels in both languages,
+// 40 running actions. Each benchmark runs 2,000 frames and reports the median and the 99th
+// percentile of one frame's time, and how many text pictures and texture uploads the timed
+// frames made (an unchanged label makes none).
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -28,9 +29,12 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/platform/SdlRenderer.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
+#include "engine/text/Label.h"
+#include "Summaries.h"
 
 using namespace engine;
 
@@ -86,8 +90,33 @@ SDL_FPoint spriteHome(int i) {
 bool turns(int i) { return i < kTurningSprites; }
 bool moves(int i) { return !turns(i) && i < 40; }  // 30 moving + 10 turning = 40 actions
 
-SDL_FRect labelRect(int i) {
-    return {100.0f + static_cast<float>(i % 4) * 580.0f, 60.0f + static_cast<float>(i / 4) * 380.0f, 420, 56};
+// Where label i's top-left corner sits (frame pixels, origin top-left).
+SDL_FPoint labelCorner(int i) {
+    return {100.0f + static_cast<float>(i % 4) * 580.0f, 60.0f + static_cast<float>(i / 4) * 380.0f};
+}
+
+const char* labelText(int i) {
+    static const char* const kTexts[] = {"点击运行按钮", "Tap the Run button", "拖动到这里", "Drag it here"};
+    return kTexts[i % 4];
+}
+
+// The subtitle-like labels of the frame, in the order they are added.
+std::vector<RefPtr<Label>> makeLabels() {
+    std::vector<RefPtr<Label>> labels;
+    for (int i = 0; i < kLabels; ++i) {
+        Label* label = Label::create(labelText(i), "", 40, {420, 56}, TextHAlignment::Left, TextVAlignment::Center);
+        label->setAnchorPoint({0, 0});
+        const SDL_FPoint corner = labelCorner(i);
+        label->setPosition(corner.x, static_cast<float>(kFrameHeight) - corner.y - 56);
+        labels.emplace_back(label);
+    }
+    return labels;
+}
+
+int rasterizationsOf(const std::vector<RefPtr<Label>>& labels) {
+    int total = 0;
+    for (const auto& label : labels) total += label->getRasterizationCount();
+    return total;
 }
 
 // ---- timing ----------------------------------------------------------------------------------
@@ -120,7 +149,7 @@ void timeFrames(benchmark::State& state, const std::string& name, Frame&& frame)
 
 // ---- the engine's frame ----------------------------------------------------------------------
 
-Scene* lessonScene(Texture2D* picture, Texture2D* atlas) {
+Scene* lessonScene(Texture2D* picture, Texture2D* atlas, const std::vector<RefPtr<Label>>& labels) {
     Scene* scene = Scene::create();
     Sprite* background = Sprite::createWithTexture(picture);
     background->setAnchorPoint({0, 0});
@@ -138,12 +167,7 @@ Scene* lessonScene(Texture2D* picture, Texture2D* atlas) {
                 Sequence::create({MoveBy::create(1, {kSwing, 0}), MoveBy::create(1, {-kSwing, 0})})));
         scene->addChild(sprite);
     }
-    for (int i = 0; i < kLabels; ++i) {
-        const SDL_FRect r = labelRect(i);
-        LayerColor* label = LayerColor::create({250, 250, 250, 200}, r.w, r.h);
-        label->setPosition(r.x, static_cast<float>(kFrameHeight) - r.y - r.h);
-        scene->addChild(label);
-    }
+    for (const auto& label : labels) scene->addChild(label.get());
     return scene;
 }
 
@@ -154,15 +178,18 @@ void runEngineFrames(benchmark::State& state, const std::string& name, SdlRender
     auto renderer = SdlRenderer::createHeadless({kFrameWidth, kFrameHeight});
     renderer->setQuadPath(path);
     director->setRenderer(renderer.get());
+    const std::vector<RefPtr<Label>> labels = makeLabels();
     {
         RefPtr<Texture2D> picture = Texture2D::create(pictureImage());
         RefPtr<Texture2D> atlas = Texture2D::create(atlasImage());
-        director->runWithScene(lessonScene(picture.get(), atlas.get()));
+        director->runWithScene(lessonScene(picture.get(), atlas.get(), labels));
     }
-    director->mainLoop(kFrameSeconds);  // the first frame uploads the textures
+    director->mainLoop(kFrameSeconds);  // the first frame draws the text and uploads the textures
     const std::size_t uploads = renderer->getTextureUploads();
+    const int rasterizations = rasterizationsOf(labels);
     timeFrames(state, name, [&] { director->mainLoop(kFrameSeconds); });
     state.counters["uploads"] = static_cast<double>(renderer->getTextureUploads() - uploads);
+    state.counters["text_pictures"] = static_cast<double>(rasterizationsOf(labels) - rasterizations);
     director->setRenderer(nullptr);
     director->reset();
 }
@@ -199,6 +226,10 @@ void runPlainSdlFrames(benchmark::State& state, const std::string& name, SDL_Sca
     PlainSdl sdl;
     SDL_Texture* picture = sdl.upload(pictureImage(), SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_NONE, sampling);
     SDL_Texture* atlas = sdl.upload(atlasImage(), SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, sampling);
+    // The same text pictures the engine's labels show, drawn once before the loop.
+    std::vector<SDL_Texture*> texts;
+    for (const auto& label : makeLabels())
+        texts.push_back(sdl.upload(label->getTexture()->getImage(), SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, sampling));
     int frame = 0;
     timeFrames(state, name, [&] {
         const float seconds = static_cast<float>(++frame * kFrameSeconds);
@@ -217,11 +248,12 @@ void runPlainSdlFrames(benchmark::State& state, const std::string& name, SDL_Sca
             else
                 SDL_RenderCopyF(sdl.renderer, atlas, &cell, &dst);
         }
-        SDL_SetRenderDrawBlendMode(sdl.renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(sdl.renderer, 250, 250, 250, 200);
         for (int i = 0; i < kLabels; ++i) {
-            const SDL_FRect r = labelRect(i);
-            SDL_RenderFillRectF(sdl.renderer, &r);
+            int w = 0, h = 0;
+            SDL_QueryTexture(texts[static_cast<std::size_t>(i)], nullptr, nullptr, &w, &h);
+            const SDL_FPoint corner = labelCorner(i);
+            const SDL_FRect r{corner.x, corner.y + (56 - static_cast<float>(h)) / 2, static_cast<float>(w), static_cast<float>(h)};
+            SDL_RenderCopyF(sdl.renderer, texts[static_cast<std::size_t>(i)], nullptr, &r);
         }
         SDL_RenderFlush(sdl.renderer);
     });
@@ -273,7 +305,9 @@ BENCHMARK(BM_EngineLessonFrameByGeometry)->Iterations(kFrames)->Unit(benchmark::
 BENCHMARK(BM_BlendedSpritesByCopy)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlendedSpritesByGeometry)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void printSummary() {
+}  // namespace
+
+void printFrameSummary() {
     const auto& r = results();
     auto ratio = [&](const char* a, const char* b) {
         return r.count(a) && r.count(b) ? r.at(a).medianMs / r.at(b).medianMs : 0.0;
@@ -286,15 +320,4 @@ void printSummary() {
                 r.count("engine") && r.at("engine").p99Ms <= 16.7 ? "yes" : "no");
     std::printf("sprites: geometry / copy (median)      %.3f\n", ratio("sprites by geometry", "sprites by copy"));
     std::printf("engine: triangles only / fastest       %.3f\n", ratio("engine, triangles only", "engine"));
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    printSummary();
-    return 0;
 }

@@ -69,16 +69,21 @@ void Sprite::setTextureRect(const Rect& rect) {
     setContentSize(rect.size);
 }
 
-void Sprite::draw(RenderQueue& queue, const AffineTransform& toWorld, uint8_t displayedOpacity) const {
+Rect Sprite::getShownRect() const {
     const Size& content = getContentSize();
+    const Size shown = _textureRect.size;
+    // A trimmed frame sits inside the untrimmed picture, moved by its offset.
+    return {(content.width - shown.width) / 2 + _offset.x, (content.height - shown.height) / 2 + _offset.y,
+            shown.width, shown.height};
+}
+
+void Sprite::draw(RenderQueue& queue, const AffineTransform& toWorld, uint8_t displayedOpacity) const {
     const Size shown = _textureRect.size;
     if (shown.width <= 0 || shown.height <= 0 || displayedOpacity == 0) return;
     DrawCommand quad;
     quad.texture = _texture.get();
     quad.transform = toWorld;
-    // A trimmed frame sits inside the untrimmed picture, moved by its offset.
-    quad.quad = {(content.width - shown.width) / 2 + _offset.x, (content.height - shown.height) / 2 + _offset.y,
-                 shown.width, shown.height};
+    quad.quad = getShownRect();
     quad.textureRect = _rotated ? Rect(_textureRect.origin.x, _textureRect.origin.y, shown.height, shown.width)
                                 : _textureRect;
     quad.textureRotated = _rotated;

@@ -35,6 +35,8 @@ public:
     const Rect& getTextureRect() const { return _textureRect; }
     void setTextureRect(const Rect& rect);
     bool isTextureRectRotated() const { return _rotated; }
+    /// Where the texels show inside the content size: all of it, or the trimmed part of a frame.
+    Rect getShownRect() const;
 
     void draw(RenderQueue& queue, const AffineTransform& toWorld, uint8_t displayedOpacity) const override;
     void describe(nlohmann::json& out) const override;
