@@ -18,6 +18,8 @@ struct AffineTransform {
                 a * inner.tx + c * inner.ty + tx,  b * inner.tx + d * inner.ty + ty};
     }
     AffineTransform inverse() const;
+    /// The axis-aligned rectangle that covers `rect` after this transform.
+    Rect applyToBounds(const Rect& rect) const;
 };
 
 }  // namespace engine

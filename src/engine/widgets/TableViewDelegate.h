@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+
+class TableView;
+class TableViewCell;
+
+/// Hears what the user does with the rows of a TableView.
+class TableViewDelegate {
+public:
+    virtual ~TableViewDelegate() = default;
+
+    /// A tap (down and up without dragging) on the row that `cell` shows.
+    virtual void rowTouched(TableView* table, TableViewCell* cell) = 0;
+};
+
+}  // namespace engine
