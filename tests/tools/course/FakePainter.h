@@ -1,0 +1,39 @@
+#pragma once
+// A screen painter for the compiler's tests: the screen's elements are whatever the state lists
+// under "elements" (name -> [x, y, w, h], pixels from the top-left), and the picture is filled
+// with the state's "fill" colour so that tests can tell pictures apart.
+
+#include "ScreenPainter.h"
+
+namespace testing_support {
+
+class FakePainter : public course::ScreenPainter {
+public:
+    course::ScreenPicture paint(const nlohmann::json& state) override {
+        ++paintCount;
+        course::ScreenPicture picture;
+        picture.image = filled(course::kScreenWidth, course::kScreenHeight, state.value("fill", 0));
+        const nlohmann::json elements = state.value("elements", nlohmann::json::object());
+        for (const auto& [name, box] : elements.items())
+            picture.elements[name] = {box[0].get<float>(), box[1].get<float>(), box[2].get<float>(),
+                                      box[3].get<float>()};
+        return picture;
+    }
+    engine::Image paintShape(const nlohmann::json& shape) override {
+        const auto size = shape.value("size", nlohmann::json::array({4, 4}));
+        return filled(size[0].get<int>(), size[1].get<int>(), 200);
+    }
+
+    int paintCount = 0;
+
+private:
+    static engine::Image filled(int width, int height, int grey) {
+        engine::Image image{width, height, {}};
+        image.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4,
+                          static_cast<uint8_t>(grey));
+        for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+        return image;
+    }
+};
+
+}  // namespace testing_support
