@@ -1,6 +1,7 @@
 #include "LessonCompiler.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <regex>
 
@@ -20,6 +21,21 @@ std::string formatName(const std::string& pattern, std::size_t number) {
     std::snprintf(text, sizeof text, std::regex_replace(pattern, std::regex("%i"), "%d").c_str(),
                   static_cast<int>(number));
     return text;
+}
+
+// Map values read the way the player reads them: strings like atoi, "0" and "false" are false.
+bool isTrue(const nlohmann::json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number()) return value.get<double>() != 0;
+    if (value.is_string()) return value != "0" && value != "false";
+    return false;
+}
+
+int countOf(const nlohmann::json& map) {
+    const nlohmann::json count = map.value("count", nlohmann::json(0));
+    if (count.is_number()) return static_cast<int>(count.get<double>());
+    if (count.is_string()) return std::atoi(count.get<std::string>().c_str());
+    return 0;
 }
 
 bool hasOneNumberSlot(const std::string& pattern) {
@@ -93,6 +109,7 @@ bool LessonCompiler::compile(int chapter, int lesson, const nlohmann::json& sour
         addScriptEntry(i, steps[i], closing);
     }
     makeImages(source.value("images", nlohmann::json::array()));
+    keepSheetRule(steps);
     if (_failed) return false;
 
     _output.plists["data_m" + std::to_string(chapter) + "l" + std::to_string(lesson) + ".plist"] = _script;
@@ -261,6 +278,21 @@ std::optional<ScreenBox> LessonCompiler::elementBox(std::size_t index, const std
     return it->second;
 }
 
+// The player loads the lesson's own sheet whenever a step plays frames from sheets, even when
+// all of them are shared ones: give such a lesson a sheet, so that nothing is missing.
+void LessonCompiler::keepSheetRule(const nlohmann::json& steps) {
+    const std::string sheet = "ani_m" + std::to_string(_chapter) + "l" + std::to_string(_lesson);
+    if (_output.sheets.count(sheet)) return;
+    for (const auto& step : steps) {
+        const nlohmann::json map = step.value("animation", nlohmann::json::object());
+        if (countOf(map) > 0 && !isTrue(map.value("isPng", nlohmann::json(false)))) {
+            engine::Image blank{1, 1, {0, 0, 0, 0}};
+            _output.sheets[sheet].push_back({sheet + "_blank.png", std::move(blank)});
+            return;
+        }
+    }
+}
+
 // ---- pictures for animations ------------------------------------------------------------
 
 void LessonCompiler::makeImages(const nlohmann::json& images) {
@@ -288,7 +320,12 @@ void LessonCompiler::makeImage(const nlohmann::json& definition, std::size_t num
 
 std::optional<engine::Image> LessonCompiler::pictureOf(const nlohmann::json& definition, std::size_t which,
                                                        const std::string& where) {
-    if (definition.contains("shape")) return _painter.paintShape(definition["shape"]);
+    if (definition.contains("shape")) {
+        std::string error;
+        auto image = _painter.paintShape(definition["shape"], &error);
+        if (!image) fail(where, "\"shape\": " + error);
+        return image;
+    }
     const int step = definition.value("step", 1);
     if (step < 1 || static_cast<std::size_t>(step) > _screens.size()) {
         fail(where, "\"step\" " + std::to_string(step) + " is not a step of this lesson");

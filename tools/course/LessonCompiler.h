@@ -44,6 +44,7 @@ private:
     std::optional<ScreenBox> elementBox(std::size_t index, const std::string& name, const std::string& what);
     nlohmann::json resolveMapValue(std::size_t index, const nlohmann::json& value, const std::string& key);
 
+    void keepSheetRule(const nlohmann::json& steps);
     void makeImages(const nlohmann::json& images);
     void makeImage(const nlohmann::json& definition, std::size_t number);
     std::optional<engine::Image> pictureOf(const nlohmann::json& definition, std::size_t which, const std::string& where);

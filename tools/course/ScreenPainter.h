@@ -4,6 +4,7 @@
 // compiler's tests use a fake one.
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -26,7 +27,8 @@ class ScreenPainter {
 public:
     virtual ~ScreenPainter() = default;
     virtual ScreenPicture paint(const nlohmann::json& state) = 0;
-    virtual engine::Image paintShape(const nlohmann::json& shape) = 0;
+    /// The shape's picture, or nothing, and why in `error`, when the shape is malformed.
+    virtual std::optional<engine::Image> paintShape(const nlohmann::json& shape, std::string* error) = 0;
 };
 
 /// Every screen is drawn at the lesson's design size.

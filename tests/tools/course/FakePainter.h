@@ -19,7 +19,11 @@ public:
                                       box[3].get<float>()};
         return picture;
     }
-    engine::Image paintShape(const nlohmann::json& shape) override {
+    std::optional<engine::Image> paintShape(const nlohmann::json& shape, std::string* error) override {
+        if (!shape.contains("kind")) {
+            *error = "a shape needs a kind";
+            return std::nullopt;
+        }
         const auto size = shape.value("size", nlohmann::json::array({4, 4}));
         return filled(size[0].get<int>(), size[1].get<int>(), 200);
     }
