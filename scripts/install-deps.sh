@@ -7,7 +7,7 @@ libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-de
 fonts-dejavu-core fonts-liberation fonts-wqy-microhei \
 libplist-dev libsqlite3-dev zlib1g-dev nlohmann-json3-dev \
 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
-libcairo2-dev libpango1.0-dev sox libsox-fmt-mp3"
+libcairo2-dev libpango1.0-dev sox libsox-fmt-mp3 ffmpeg"
 
 missing=""
 for package in $PACKAGES; do

@@ -7,6 +7,7 @@
 #include "JsonFile.h"
 #include "LessonCompiler.h"
 #include "PlistWriter.h"
+#include "Previews.h"
 #include "QuizCompiler.h"
 #include "engine/render/ImageCodec.h"
 
@@ -95,6 +96,7 @@ CourseOutput compileCourse(const fs::path& content, ScreenPainter& painter, Diag
     for (const auto& [key, path] : lessonFiles(content / "lessons", problems))
         if (const auto source = readJsonFile(path, problems))
             compiler.compile(key.first, key.second, *source, path.string());
+    addPreviews(output);
     output.plists["config.plist"] = configOf(output.lessons, tipsOf(content / "tips.json", problems));
     output.plists["quiz.plist"] = compileQuiz(content / "quiz", problems);
     if (const auto settings = readJsonFile(content / "settings.json", problems))
@@ -124,6 +126,7 @@ bool writeCourse(const CourseOutput& output, const fs::path& folder, Diagnostics
         if (!engine::ImageCodec::get()->writePng(packed->texture, (folder / (name + ".png")).string(), &error))
             problems.error(name, error);
     }
+    writePreviewVideos(output, folder, problems);
     return problems.empty();
 }
 

@@ -25,6 +25,7 @@ struct CourseOutput {
     std::map<std::string, nlohmann::json> plists;         // file name -> contents
     std::map<std::string, engine::Image> pictures;        // relative path -> picture
     std::map<std::string, std::vector<engine::SheetPicture>> sheets;  // sheet base name -> frames
+    std::map<std::string, std::string> videos;  // relative path -> printf pattern of its pictures
 };
 
 }  // namespace course
