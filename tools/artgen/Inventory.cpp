@@ -207,6 +207,7 @@ constexpr std::string_view kKeyNames[] = {
     "f",      "g",      "h",       "i",         "j",         "k",     "l",     "m",
     "n",      "o",      "p",       "q",         "r",         "s",     "t",     "u",
     "v",      "w",      "x",       "y",         "z",
+    "key_6",  "key_backslash", "key_period", "key_slash", "key_fn", "key_f6", "key_f7", "key_f8",
 };
 
 }  // namespace

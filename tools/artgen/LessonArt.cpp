@@ -35,6 +35,10 @@ constexpr KeyLabel kKeyLabels[] = {
     {"douhao", ",", ""},            {"jianhao", "\u2212", ""},    {"jiahao", "+", ""},
     {"zuokuohao", "(", ""},         {"youkuohao", ")", ""},       {"syh", "\"", ""},
     {"zero", "0", ""},
+    // Keys the course draws beyond the player's own table.
+    {"key_6", "6", ""},             {"key_backslash", "\\", ""}, {"key_period", ".", ""},
+    {"key_slash", "/", ""},         {"key_fn", "", "fn"},        {"key_f6", "", "F6"},
+    {"key_f7", "", "F7"},           {"key_f8", "", "F8"},
 };
 
 void drawArrowKey(Canvas& c, std::string_view key, double cx, double cy, double s) {
