@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <iterator>
 
+#include "DesignPoints.h"
 #include "KeyNames.h"
-#include "PointString.h"
+#include "engine/sprites/SpriteSheetStrings.h"
 
 namespace lint {
 
@@ -23,9 +24,10 @@ std::string pointText(engine::Vec2 point) {
 }
 
 std::string problemOfPoint(const std::string& text) {
-    const auto point = parsePointString(text);
+    const auto point = engine::parsePair(text);
     if (!point) return "the point " + quoted(text) + " is not of the form \"{x,y}\"";
-    if (!insideDesignSpace(*point)) return "the point " + pointText(*point) + " lies outside 1334 x 750";
+    if (!course::insideDesignSpace({point->x, point->y}))
+        return "the point " + pointText(*point) + " lies outside 1334 x 750";
     return {};
 }
 

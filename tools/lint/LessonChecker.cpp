@@ -4,7 +4,7 @@
 #include <array>
 
 #include "AnimationMap.h"
-#include "PointString.h"
+#include "engine/sprites/SpriteSheetStrings.h"
 
 namespace lint {
 
@@ -168,7 +168,7 @@ void LessonChecker::checkKind(int step, const engine::ValueMap& map) {
 void LessonChecker::checkPointKeys(int step, const engine::ValueMap& map) {
     auto checkPoint = [&](std::string_view key, const engine::Value& value) {
         const std::string text = value.asString();
-        if (!text.empty() && !parsePointString(text))
+        if (!text.empty() && !engine::parsePair(text))
             _report.add(_file, step, quoted(std::string(key)) + ": " + quoted(text) + " is not of the form \"{x,y}\"");
     };
     for (std::string_view key : pointKeys()) checkPoint(key, engine::valueAt(map, std::string(key)));
