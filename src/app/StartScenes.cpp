@@ -1,12 +1,14 @@
 #include "app/StartScenes.h"
 
+#include "lesson/SceanView.h"
 #include "navigation/SceanIndex.h"
+#include "state/Global.h"
 
 namespace app {
 
 namespace {
 
-using Factory = engine::Scene* (*)(const StartTarget&);
+using Factory = engine::Scene* (*)(const StartTarget&, std::string* whyNot);
 
 struct StartScene {
     StartTarget::Kind kind;
@@ -16,8 +18,18 @@ struct StartScene {
 
 constexpr StartScene kStartScenes[] = {
     {StartTarget::Kind::Home, "the home screen",
-     [](const StartTarget&) -> engine::Scene* { return navigation::SceanIndex::create(); }},
-    {StartTarget::Kind::Lesson, "the lesson player", nullptr},
+     [](const StartTarget&, std::string*) -> engine::Scene* { return navigation::SceanIndex::create(); }},
+    {StartTarget::Kind::Lesson, "the lesson player",
+     [](const StartTarget& t, std::string* whyNot) -> engine::Scene* {
+         state::Global& g = state::Global::getInstance();
+         if (g.stepCountOfLesson(t.chapter, t.lesson) < 1) {
+             *whyNot = "the course has no lesson " + std::to_string(t.lesson) + " in chapter " + std::to_string(t.chapter);
+             return nullptr;
+         }
+         g.currentChapter = t.chapter;
+         g.currentLesson = t.lesson;
+         return lesson::SceanView::create();
+     }},
     {StartTarget::Kind::List, "the lesson list", nullptr},
     {StartTarget::Kind::Quiz, "the quiz menu", nullptr},
     {StartTarget::Kind::Honor, "the score screen", nullptr},
@@ -41,8 +53,9 @@ bool startSceneExists(const StartTarget& target, std::string* whyNot) {
 
 engine::Scene* makeStartScene(const StartTarget& target, std::string* whyNot) {
     if (!startSceneExists(target, whyNot)) return nullptr;
-    engine::Scene* scene = find(target.kind)->factory(target);
-    if (!scene && whyNot) *whyNot = std::string(find(target.kind)->what) + " could not be made";
+    std::string reason = std::string(find(target.kind)->what) + " could not be made";
+    engine::Scene* scene = find(target.kind)->factory(target, &reason);
+    if (!scene && whyNot) *whyNot = reason;
     return scene;
 }
 

@@ -181,9 +181,12 @@ void bubble(Canvas& c, const ArtArgs& args) {
     c.setColour(palette::kInk.withAlpha(60));
     cairo_set_line_width(c.cr(), c.height() * 0.012);
     cairo_stroke(c.cr());
-    // An accent strip down the left edge of the text area.
+    // An accent strip down the edge of the text area. The bubbles left of their target
+    // (3 and 4) start their text close to the left edge, so theirs runs down the right one.
     const double h = c.height();
-    c.fillRoundedRect(h * 0.07, h * 0.22, h * 0.035, h * 0.56, h * 0.02, palette::kBlue);
+    const bool textAtLeftEdge = args.number >= 3;
+    const double x = textAtLeftEdge ? c.width() - h * 0.105 : h * 0.07;
+    c.fillRoundedRect(x, h * 0.22, h * 0.035, h * 0.56, h * 0.02, palette::kBlue);
 }
 
 void bubbleButton(Canvas& c, const ArtArgs&) {

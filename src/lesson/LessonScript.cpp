@@ -1,0 +1,94 @@
+#include "lesson/LessonScript.h"
+
+#include <algorithm>
+
+#include "animation/AnimationMap.h"
+#include "engine/base/Log.h"
+#include "engine/data/FileUtils.h"
+
+namespace lesson {
+
+namespace {
+
+const engine::Value* entry(const engine::ValueVector& list, int step) {
+    if (step < 1 || step > static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<std::size_t>(step - 1)];
+}
+
+engine::ValueVector listOf(const engine::ValueMap& root, const std::string& key) {
+    return animation::mapList(root, key);
+}
+
+int listSize(const engine::ValueVector& list) { return static_cast<int>(list.size()); }
+
+}  // namespace
+
+LessonScript LessonScript::load(int chapter, int lesson, bool english, int configuredSteps) {
+    const std::string file = "data_m" + std::to_string(chapter) + "l" + std::to_string(lesson) + ".plist";
+    const engine::ValueMap root = engine::FileUtils::getInstance()->getValueMapFromFile(file);
+    if (root.empty()) engine::log::warning("lesson script " + file + " is missing or empty");
+    LessonScript script;
+    script.locations = listOf(root, "location");
+    script.widths = listOf(root, "width");
+    script.audios = listOf(root, "audio");
+    script.tips = listOf(root, english ? "tip-en" : "tip");
+    script.animations = listOf(root, "animation");
+    script.combines = listOf(root, "hasCombine");
+    script.stepCount = playableSteps(script, configuredSteps);
+    // Everything that shows or speaks a subtitle indexes this list by step.
+    if (listSize(script.tips) < script.stepCount) script.tips.resize(static_cast<std::size_t>(script.stepCount), engine::Value("0"));
+    if (script.stepCount != configuredSteps)
+        engine::log::warning(file + ": the course gives " + std::to_string(configuredSteps) +
+                             " steps but the script holds " + std::to_string(script.stepCount) +
+                             " complete ones; the lesson ends after those");
+    return script;
+}
+
+int LessonScript::playableSteps(const LessonScript& script, int configuredSteps) {
+    // Gesture steps need every list; the closing screen needs only its pictures. Subtitles are
+    // left out: a script without subtitles in the interface language plays without them.
+    const int gestureSteps = std::min({listSize(script.locations), listSize(script.widths),
+                                       listSize(script.audios), listSize(script.animations)});
+    const int steps = std::min({configuredSteps, gestureSteps + 1, listSize(script.combines)});
+    return std::max(steps, 1);
+}
+
+bool LessonScript::needsAnimationSheets() const {
+    return std::any_of(animations.begin(), animations.end(), [](const engine::Value& v) {
+        if (v.type() != engine::Value::Type::Map) return false;
+        const engine::ValueMap& map = v.asValueMap();
+        return animation::mapInt(map, "count") > 0 && !animation::mapBool(map, "isPng");
+    });
+}
+
+engine::ValueVector LessonScript::locationOf(int step) const {
+    const engine::Value* v = entry(locations, step);
+    return v && v->type() == engine::Value::Type::Vector ? v->asValueVector() : engine::ValueVector{};
+}
+
+int LessonScript::widthOf(int step) const {
+    const engine::Value* v = entry(widths, step);
+    return v ? v->asInt() : 0;
+}
+
+int LessonScript::audioOf(int step) const {
+    const engine::Value* v = entry(audios, step);
+    return v ? v->asInt() : 0;
+}
+
+std::string LessonScript::tipOf(int step) const {
+    const engine::Value* v = entry(tips, step);
+    return v ? v->asString() : "0";
+}
+
+engine::ValueMap LessonScript::animationOf(int step) const {
+    const engine::Value* v = entry(animations, step);
+    return v && v->type() == engine::Value::Type::Map ? v->asValueMap() : engine::ValueMap{};
+}
+
+engine::ValueMap LessonScript::combineOf(int step) const {
+    const engine::Value* v = entry(combines, step);
+    return v && v->type() == engine::Value::Type::Map ? v->asValueMap() : engine::ValueMap{};
+}
+
+}  // namespace lesson

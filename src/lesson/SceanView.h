@@ -1,0 +1,188 @@
+#pragma once
+// The lesson player: it lays a lesson's screenshots out on any screen and runs its steps (show
+// the step, play its animation, wait, make it ready, take the learner's gesture, play the
+// after-step slide show, next step); it shows and speaks the subtitles and, at the closing
+// screen, records the learner's progress and offers the next tutorial. It also holds the
+// control panel and the self-playing viewing mode.
+//
+// Sections (and the file that implements each):
+//   [set-up and step machine]        SceanView.cpp
+//   [gestures and keys]              SceanViewTouches.cpp
+//   [control panel]                  SceanViewPanel.cpp
+//   [viewing mode]                   SceanViewDemo.cpp
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/nodes/Scene.h"
+#include "lesson/LessonLayout.h"
+#include "lesson/LessonScript.h"
+
+namespace engine {
+class Label;
+class Layer;
+class LayerColor;
+class Sprite;
+class Touch;
+class Event;
+}  // namespace engine
+
+namespace lesson {
+
+class SceanView : public engine::Scene {
+public:
+    static SceanView* create();
+    bool init() override;
+    void transitionFinished() override;
+    ~SceanView() override;
+
+    nlohmann::json appState() const override;
+
+    // ---- step machine ------------------------------------------------------------------------
+    void advanceStep();
+    void startStep();
+    void showStep();
+    void updateStepImages();
+    void startStepAnimation();
+    void stepReady();
+    void showSubtitle();
+    void speakSubtitle();
+    void hideKeyCaps();
+    void finishLesson();
+    void offerNextTutorial();
+    void openNextTutorial();
+    void showTipsBar();
+    void hideTipsBar();
+    void hideNextBar();
+
+    // ---- gestures and keys ----------------------------------------------------------------------
+    void touchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void touchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void touchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
+    void showTargetHints();
+    void showPathHint();
+    void longPressFired();
+    void unlockDoubleTap();
+
+    // ---- control panel --------------------------------------------------------------------------
+    void togglePanel();
+    void refreshPanelButtons(int what);
+    void showPanelMessage(const std::string& text);
+    void updateProgress();
+
+    // ---- viewing mode -----------------------------------------------------------------------------
+    void playCursorDemo();
+    void autoPressKeys();
+    void cursorTap(int i);
+    void cursorClick(int i);
+    void startCursorDrag();
+    void cursorDragTick();
+    void cursorDemoDone();
+
+    // ---- fields -----------------------------------------------------------------------------------
+    int step = 1;
+    int stepCount = 1;
+
+private:
+    LessonScript _script;
+
+public:
+    // The six lists of the script, as loaded ("tip-en" in `tips` for the English interface).
+    const engine::ValueVector& locations = _script.locations;
+    const engine::ValueVector& widths = _script.widths;
+    const engine::ValueVector& audios = _script.audios;
+    const engine::ValueVector& tips = _script.tips;
+    const engine::ValueVector& animations = _script.animations;
+    const engine::ValueVector& combines = _script.combines;
+    float sx = 1;
+    float sy = 1;
+    engine::Layer* contentLayer = nullptr;
+    engine::Layer* controlPanel = nullptr;
+    engine::Sprite* dragSprite = nullptr;
+    engine::Sprite* maskSprite = nullptr;
+    engine::Sprite* dragFrameSprite = nullptr;
+    int nextChapter = 0;
+    int nextLesson = 0;
+    std::string nextTitle;
+    int64_t lastTapTime = 0;
+    bool busy = false;
+    bool swallowTouchEnd = false;
+    bool doubleTapLock = false;
+    bool sliderDragging = false;
+    bool tipsBarShown = false;
+
+private:
+    // Set-up.
+    void loadSheets();
+    void loadScript();
+    void createStepNodes();
+    void createSubtitleBubble();
+    void createMarkers();
+    void createDimAndLetterbox();
+    void createPanel();
+    void createBottomBars();
+    void findNextTutorial();
+    void registerTouches();
+    void removeSheets();
+
+    // Step helpers.
+    int currentKind() const;
+    std::string firstLocation(int forStep) const;
+    engine::Vec2 targetPoint() const;
+    void keepPanelButtonOffTarget();
+    void placeDragSprite(const engine::ValueMap& anim);
+    void showDragImage(const engine::ValueMap& anim);
+    void showKeyCaps();
+    void prepareClosingAnimation();
+    /// Takes down the markers, timers and animation of the step before.
+    void clearPreviousStep();
+    /// Hides the subtitle and the drag images, then plays the step's animation.
+    void animateStep();
+    void recordFinishedLesson();
+    float stepReadyWait(const engine::ValueMap& anim) const;
+    void completeStep();
+    void runAfter(float seconds, std::function<void()> then);
+    void leaveFor(engine::Scene* next, float fade);
+    void setScreenshot(engine::Sprite* sprite, const std::string& file);
+    std::string defaultScreenshot() const;
+    bool holdsModifier(int forStep) const;
+
+    // Gesture helpers.
+    bool stepGesturesActive() const;
+    bool hits(const engine::Node* node, engine::Vec2 at) const;
+    bool allStarsHidden(int count) const;
+    void showStars(int count);
+    void pressKeysAt(const std::vector<engine::Touch*>& touches);
+    void takePathStars(engine::Vec2 at);
+    void endTap(engine::Vec2 at);
+    void endDoubleTap(engine::Vec2 at);
+    void endDrag();
+    void endKeys();
+    void endPath();
+    void playTapSound();
+    void playLongPressSound();
+
+    // Panel helpers.
+    bool panelTouchEnded(engine::Vec2 at);
+    bool panelHits(int tag, engine::Vec2 at) const;
+    void switchSubtitle();
+    void switchMode();
+    void shareLesson();
+    void exitLesson();
+    void dragSlider(engine::Touch* touch);
+    void startKeyDemo(float firstWait);
+    engine::Vec2 cursorTarget(engine::Vec2 designPoint) const;
+
+    engine::Node* content(int tag) const;
+    engine::Sprite* contentSprite(int tag) const;
+    engine::Node* panelNode(int tag) const;
+
+    LessonLayout _layout;
+    bool _animationSheetsLoaded = false;
+    bool _stepIsReady = false;  // the step's target is up and its gesture counts
+    bool _lessonRecorded = false;
+    std::string _sceneSheet, _topSheet;
+};
+
+}  // namespace lesson
