@@ -157,9 +157,11 @@ void GlobalSceanView::swapBackground(const engine::ValueMap& anim, engine::Sprit
     const std::string frame = mapString(anim, "frame");
     if (mapBool(anim, "isPNG") || mapString(anim, "aniType") == "runAndStop") {
         auto* cache = engine::TextureCache::getInstance();
-        if (target->getTexture()) cache->removeTexture(target->getTexture());
+        // The new picture is loaded first: when it is missing the old one stays, in the cache too.
         engine::Texture2D* texture = cache->addImage(frame);
-        if (!texture) return;  // the cache has said which picture is missing; keep the old one
+        if (!texture) return;  // the cache has said which picture is missing
+        engine::Texture2D* old = target->getTexture();
+        if (old && old != texture) cache->removeTexture(old);
         target->setTexture(texture);
         target->setVisible(true);
         return;

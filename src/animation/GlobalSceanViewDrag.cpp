@@ -311,7 +311,9 @@ void follow(const DragInput& in, int& lastDragFrame) {
     if (!starReached(in.layer, kFirstStarTag)) return;
     const Feedback feedback = feedbackOf(in.anim);
     if (feedback == Feedback::None) return;
-    if (!in.dragSprite) {
+    // Only the full-screen pictures of a drag frame do without the drag sprite.
+    const bool needsDragSprite = feedback != Feedback::Frame || !mapBool(in.anim, "isPng");
+    if (needsDragSprite && !in.dragSprite) {
         warnOnce("drag feedback: no drag sprite to move");
         return;
     }

@@ -57,8 +57,12 @@ bool AppController::configureServices(const LaunchOptions& options, const std::s
                                       ? (fs::path(executablePath).parent_path() / "resources").string()
                                       : options.resourcesDir;
     if (!fs::is_directory(resources)) engine::log::warning("resource folder " + resources + " does not exist");
-    engine::FileUtils::getInstance()->setSearchPaths({resources});
-    const std::string dataDir = options.dataDir.empty() ? defaultDataDirectory() : options.dataDir;
+    std::error_code unresolved;
+    engine::FileUtils::getInstance()->setSearchPaths({fs::absolute(resources, unresolved).string()});
+    // Made absolute: files in the data directory are found by absolute path, as are resources.
+    std::error_code ignored;
+    const std::string dataDir =
+        fs::absolute(options.dataDir.empty() ? defaultDataDirectory() : options.dataDir, ignored).string();
     engine::FileUtils::getInstance()->setWritablePath(dataDir);
     engine::UserDefault::getInstance()->open(dataDir);
     if (options.seed) {

@@ -422,6 +422,7 @@ void SceanView::prepareClosingAnimation() {
 
 void SceanView::showStep() {
     _stepIsReady = false;
+    _touchesOfThisStep.clear();
     clearPreviousStep();
     if (content(tag::kBackScreenshot)) {
         updateStepImages();

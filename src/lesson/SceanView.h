@@ -12,6 +12,7 @@
 //   [viewing mode]                   SceanViewDemo.cpp
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,7 @@ private:
     LessonLayout _layout;
     bool _animationSheetsLoaded = false;
     bool _stepIsReady = false;  // the step's target is up and its gesture counts
+    std::set<int> _touchesOfThisStep;  // touches that began while the step was ready
     bool _lessonRecorded = false;
     std::string _sceneSheet, _topSheet;
 };

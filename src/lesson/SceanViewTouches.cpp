@@ -140,6 +140,7 @@ void SceanView::touchesBegan(const std::vector<engine::Touch*>& touches, engine:
     const engine::Vec2 at = touches.front()->getLocation();
     if (global().panelOpen == 1 && panelHits(tag::kKnob, at)) sliderDragging = true;
     if (!stepGesturesActive()) return;
+    for (const engine::Touch* t : touches) _touchesOfThisStep.insert(t->getId());
     if (currentKind() == state::kGestureKeys) {
         pressKeysAt(touches);
     } else if (firstLocation(step) == "long") {
@@ -219,7 +220,9 @@ void SceanView::touchesEnded(const std::vector<engine::Touch*>& touches, engine:
         button && button->isVisible() && global().hitRect(controlPanel, button).containsPoint(at))
         togglePanel();
     sliderDragging = false;
-    if (!stepGesturesActive()) return;
+    // A finger that came down before this step was ready (the second of two lifted from drawn
+    // keys, say) belongs to the step before and must not complete this one.
+    if (!stepGesturesActive() || _touchesOfThisStep.erase(touches.front()->getId()) == 0) return;
 
     const int n = static_cast<int>(_script.locationOf(step).size());
     const int kind = currentKind();

@@ -109,12 +109,15 @@ CourseFixture::~CourseFixture() {
     fs::remove_all(_folder, ignored);
 }
 
-void CourseFixture::setLesson(int chapter, int lesson, const std::vector<FixtureStep>& steps, int configuredSteps) {
+void CourseFixture::setLesson(int chapter, int lesson, const std::vector<FixtureStep>& steps, int configuredSteps,
+                              const FixtureStep* closing) {
     nlohmann::json script = {{"location", nlohmann::json::array()}, {"width", nlohmann::json::array()},
                              {"audio", nlohmann::json::array()},    {"tip", nlohmann::json::array()},
                              {"tip-en", nlohmann::json::array()},   {"animation", nlohmann::json::array()},
                              {"hasCombine", nlohmann::json::array()}};
-    for (const FixtureStep& s : steps) {
+    std::vector<FixtureStep> records = steps;
+    if (closing) records.push_back(*closing);
+    for (const FixtureStep& s : records) {
         script["location"].push_back(s.location);
         script["width"].push_back(s.width);
         script["audio"].push_back(s.audio);

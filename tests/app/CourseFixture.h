@@ -28,8 +28,10 @@ public:
     CourseFixture& operator=(const CourseFixture&) = delete;
 
     /// Replaces lesson (chapter, lesson) by `steps` followed by a closing screen; the course
-    /// then gives it `configuredSteps` steps (default: the steps and the closing screen).
-    void setLesson(int chapter, int lesson, const std::vector<FixtureStep>& steps, int configuredSteps = -1);
+    /// then gives it `configuredSteps` steps (default: the steps and the closing screen). A
+    /// `closing` record gives the closing screen an entry of its own in every list.
+    void setLesson(int chapter, int lesson, const std::vector<FixtureStep>& steps, int configuredSteps = -1,
+                   const FixtureStep* closing = nullptr);
     /// The arguments that make the program use this folder.
     std::vector<std::string> args() const { return {"--resources", _folder.string()}; }
 

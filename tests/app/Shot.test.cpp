@@ -49,6 +49,22 @@ TEST(Shot, WritesTheFrameAtItsSizeBeforeAndAfterFrames) {
     }
 }
 
+TEST(Shot, AShotShowsTheSceneAsItIsThenWhateverShotsCameBefore) {
+    // The lesson's first step fades its subtitle in: its picture changes in the first second.
+    const std::vector<std::string> args{"--start", "lesson:1:1", "--seed", "7"};
+    const auto withEarlierShot = runProgram("shot early.png\nwait 1.5\nshot late.png\n", args);
+    const auto withoutEarlierShot = runProgram("wait 1.5\nshot late.png\n", args);
+    ASSERT_EQ(withEarlierShot.status, 0) << withEarlierShot.output;
+    ASSERT_EQ(withoutEarlierShot.status, 0) << withoutEarlierShot.output;
+    const auto early = readPng(withEarlierShot.folder / "early.png");
+    const auto late = readPng(withEarlierShot.folder / "late.png");
+    const auto lateAlone = readPng(withoutEarlierShot.folder / "late.png");
+    ASSERT_TRUE(early && late && lateAlone);
+    EXPECT_NE(early->rgba, late->rgba)
+        << "the later shot shows the early picture: an old frame, or a scene that did not change";
+    EXPECT_EQ(late->rgba, lateAlone->rgba) << "the later shot is not the frame of its time";
+}
+
 TEST(Shot, AShotThatCannotBeWrittenFailsTheRunWithAReason) {
     const auto run = runProgram("wait 0.1\nshot no/such/folder/a.png\n");
     EXPECT_EQ(run.status, 1);

@@ -53,7 +53,7 @@ void Director::mainLoop(double dt) {
         if (transition->advance(_time)) finishTransition();
     applyNextScene();
     AutoreleasePool::instance().drain();
-    if (_renderer && _runningScene) _renderer->render(_runningScene.get());
+    if (_drawsEveryFrame && _renderer && _runningScene) _renderer->render(_runningScene.get());
     ++_frames;
 }
 

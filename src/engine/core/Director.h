@@ -1,6 +1,7 @@
 #pragma once
 // Runs one scene at a time and drives the frame loop. One frame, in this order:
 //   touches -> scheduler -> actions -> transition and scene change -> deferred releases -> draw
+// (the draw is skipped when the host asks for pictures only on demand, see setDrawsEveryFrame).
 // Time is virtual: the platform hands each frame its dt; the director never reads a clock.
 
 #include <memory>
@@ -36,6 +37,10 @@ public:
     void setProjection2D() {}
     void setRenderer(Renderer* renderer) { _renderer = renderer; }
     Renderer* getRenderer() const { return _renderer; }
+    /// Whether every frame ends by drawing the running scene (default true). A host that
+    /// shows nothing between pictures turns it off and draws when it needs a picture.
+    void setDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }
+    bool drawsEveryFrame() const { return _drawsEveryFrame; }
 
     // ---- frame loop ------------------------------------------------------------------------
     /// Seconds per frame (default 1/60).
@@ -93,6 +98,7 @@ private:
 
     std::unique_ptr<GLView> _view;
     Renderer* _renderer = nullptr;
+    bool _drawsEveryFrame = true;
     double _animationInterval = 1.0 / 60.0;
     bool _animating = true;
     bool _nextDeltaTimeZero = false;

@@ -17,18 +17,21 @@ constexpr int64_t kHeadlessEpochMillis = 1'800'000'000'000;
 }  // namespace
 
 HeadlessHost::HeadlessHost() {
+    // Nobody looks at the frames between pictures: drawing each one in software made long
+    // scripted runs slow, so a picture is drawn only when a shot asks for it.
+    Director::getInstance()->setDrawsEveryFrame(false);
     EventLog::instance().setClock([this] { return _time; });
     wallclock::setSource([this] { return kHeadlessEpochMillis + std::llround(_time * 1000.0); });
 }
 
 HeadlessHost::~HeadlessHost() {
     Director::getInstance()->setRenderer(nullptr);
+    Director::getInstance()->setDrawsEveryFrame(true);
     EventLog::instance().setClock(nullptr);
     wallclock::setSource(nullptr);
 }
 
 void HeadlessHost::setRenderer(std::unique_ptr<Renderer> renderer) {
-    _madeRenderer = nullptr;
     _renderer = std::move(renderer);
     Director::getInstance()->setRenderer(_renderer.get());
 }
@@ -38,11 +41,7 @@ void HeadlessHost::attachRendererForTheView() {
     if (_renderer) return;
     const GLView* view = Director::getInstance()->getOpenGLView();
     if (!view) return;
-    auto made = SdlRenderer::createHeadless(view->getFrameSize());
-    if (!made) return;
-    SdlRenderer* kept = made.get();
-    setRenderer(std::move(made));
-    _madeRenderer = kept;
+    if (auto made = SdlRenderer::createHeadless(view->getFrameSize())) setRenderer(std::move(made));
 }
 
 void HeadlessHost::advanceFrame() {
@@ -59,10 +58,8 @@ bool HeadlessHost::saveShot(const std::string& path) {
         log::error("shot " + path + ": there is nothing to draw with");
         return false;
     }
-    // A shot taken before the first frame shows the scene as it is now.
-    Director* director = Director::getInstance();
-    if (_madeRenderer && !_madeRenderer->hasFrame() && director->getRunningScene())
-        _madeRenderer->render(director->getRunningScene());
+    // Frames are not drawn as they pass, so the picture is drawn now: the scene as it is.
+    _renderer->render(Director::getInstance()->getRunningScene());
     return _renderer->saveFrame(path);
 }
 

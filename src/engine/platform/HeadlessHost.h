@@ -1,5 +1,6 @@
 #pragma once
-// Runs the program without a window: a virtual clock that only the script advances.
+// Runs the program without a window: a virtual clock that only the script advances. Frames
+// are not drawn as they pass; a shot draws the running scene when it is taken.
 
 #include <memory>
 
@@ -8,8 +9,6 @@
 #include "engine/platform/Lifecycle.h"
 
 namespace engine {
-
-class SdlRenderer;
 
 class HeadlessHost : public ScriptHost {
 public:
@@ -32,7 +31,6 @@ private:
     double _time = 0;
     Lifecycle _lifecycle;
     std::unique_ptr<Renderer> _renderer;
-    SdlRenderer* _madeRenderer = nullptr;  // the one the host made itself, if any
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -37,6 +38,10 @@ public:
     void setAntiAliasTexParameters() { _aliased = false; }
     bool isAliased() const { return _aliased; }
 
+    /// The picture file the texture was loaded from ("" for one made in memory), for dumps.
+    const std::string& getSourceName() const { return _sourceName; }
+    void setSourceName(std::string name) { _sourceName = std::move(name); }
+
     /// Changes each time the pixels change.
     uint64_t getVersion() const { return _version; }
     TextureHandle* getHandle() const { return _handle.get(); }
@@ -47,6 +52,7 @@ private:
     bool _opaque = false;
     bool _aliased = false;
     uint64_t _version = 1;
+    std::string _sourceName;
     std::unique_ptr<TextureHandle> _handle;
 };
 

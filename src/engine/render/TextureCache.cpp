@@ -60,6 +60,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     }
     // Made without autorelease: the cache holds the only reference, so "unused" is exact at once.
     auto* texture = new Texture2D(std::move(*image));
+    texture->setSourceName(path);
     _textures[key] = texture;
     texture->release();
     return texture;

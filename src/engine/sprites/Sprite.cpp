@@ -60,7 +60,12 @@ void Sprite::setSpriteFrame(const std::string& name) {
     setSpriteFrame(frame);
 }
 
-void Sprite::setTexture(Texture2D* texture) { _texture = texture; }
+void Sprite::setTexture(Texture2D* texture) {
+    // A picture given directly replaces the frame the sprite showed, in dumps as on screen.
+    _texture = texture;
+    _frame = nullptr;
+    _file = texture ? texture->getSourceName() : std::string();
+}
 
 void Sprite::setTextureRect(const Rect& rect) {
     _textureRect = rect;

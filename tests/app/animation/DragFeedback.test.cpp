@@ -320,11 +320,14 @@ TEST_F(DragFeedback, FullScreenPicturesGoOnTheTraceSpriteAndReplaceThePreviousOn
     EXPECT_EQ(runner().lastDragFrame, 10);
 }
 
-TEST_F(DragFeedback, AMissingPictureIsReportedAndChangesNothing) {
+TEST_F(DragFeedback, AMissingPictureOrNodeIsReportedAndSkipped) {
+    // Each missing picture is reported once per run: a name of its own makes this run report.
+    static int run = 0;
+    const std::string missing = "missing-" + std::to_string(++run) + "-";
     reachStars({2021});
     const int problemsBefore = engine::log::problemCount();
     const std::string before = looks(dragSprite);
-    touchMove(dragMap("dragFrame", {{"imgPrefix", "missing"}}), {200, 100});
+    touchMove(dragMap("dragFrame", {{"imgPrefix", missing}}), {200, 100});
     EXPECT_EQ(looks(dragSprite), before);
     EXPECT_EQ(runner().lastDragFrame, 0);
     EXPECT_GT(engine::log::problemCount(), problemsBefore);
@@ -332,16 +335,22 @@ TEST_F(DragFeedback, AMissingPictureIsReportedAndChangesNothing) {
     touchMove(dragMap("dragFrame", {{"isPng", true}, {"imgPrefix", "shot"}}), {200, 100});
     engine::Texture2D* shown = trace->getTexture();
     ASSERT_NE(shown, nullptr);
-    touchMove(dragMap("dragFrame", {{"isPng", true}, {"imgPrefix", "missing"}}), {290, 100});
+    touchMove(dragMap("dragFrame", {{"isPng", true}, {"imgPrefix", missing}}), {290, 100});
     EXPECT_EQ(trace->getTexture(), shown);
     EXPECT_EQ(runner().lastDragFrame, 6);
 
-    // Neither a layer without a trace sprite nor a missing drag sprite stops the drag.
+    // Without a drag sprite the full-screen pictures still show, and the moves do nothing.
+    engine::Touch touch(1);
+    runner().dragFollowTouch(dragMap("dragFrame", {{"isPng", true}, {"imgPrefix", "shot"}}), player.get(),
+                             layer.get(), nullptr, nullptr, &touch, 2, {290, 100});
+    EXPECT_EQ(runner().lastDragFrame, 10);
+    runner().dragFollowTouch(dragMap("dragFree"), player.get(), layer.get(), nullptr, nullptr, &touch, 2, {0, 0});
+
+    // Neither a layer without the trace sprite nor one without the cursor stops the drag.
     trace->removeFromParent();
     runner().lastDragFrame = 0;
     touchMove(dragMap("dragFrame", {{"isPng", true}, {"imgPrefix", "shot"}}), {200, 100});
-    engine::Touch touch(1);
-    runner().dragFollowTouch(dragMap("dragFree"), player.get(), layer.get(), nullptr, nullptr, &touch, 2, {0, 0});
+    EXPECT_EQ(runner().lastDragFrame, 0);
     cursor->removeFromParent();
     runner().dragFollowCursor(dragMap("dragFree"), player.get(), layer.get(), dragSprite, nullptr, 2);
 }

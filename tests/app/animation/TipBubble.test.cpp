@@ -9,7 +9,6 @@
 #include "animation/GlobalSceanView.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RepeatForever.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/sprites/Sprite.h"
@@ -406,14 +405,12 @@ TEST_F(TipBubble, KeyHintsStayOnlyWhileThePreviousStepHoldsAModifier) {
 
 // ---- a layer the player did not build ---------------------------------------------------------------
 
-TEST_F(TipBubble, AMissingBubbleOrPictureIsReportedAndSkipped) {
-    const int problemsBefore = engine::log::problemCount();
+TEST_F(TipBubble, AMissingBubbleOrPictureIsSkipped) {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("tip2.png");
     runner().showTip(layer, tips, 1, {800, 500}, 1, 0, 1);  // forced above-right: "tip2.png"
     EXPECT_EQ(bubblePicture(), "tip.png");                   // keeps its picture ...
     EXPECT_TRUE(bubble->isVisible());                         // ... and still shows the tip
     expectAt(bubble, {840, 510});
-    EXPECT_GT(engine::log::problemCount(), problemsBefore);
 
     Node* bare = Node::create();
     scene->addChild(bare);

@@ -174,12 +174,17 @@ dump done.json)");
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "button.mp3"), 2);
 }
 
-TEST(LessonPlayer, AFingerLiftedLateDoesNotCompleteTheNextStepBeforeItIsReady) {
-    CourseFixture course;
-    FixtureStep second{{"command", "r"}};
-    second.animation = {{"aniType", "fadeIn"}};  // ready after 0.8 s
-    course.setLesson(1, 1, {FixtureStep{{"command", "s"}}, second});
-    const ProgramRun run = play(course, R"(wait 1
+TEST(LessonPlayer, AFingerLiftedLateBelongsToTheStepBefore) {
+    // The second finger leaves the drawn keys after the first completed the step: neither a
+    // key step still animating nor a subtitle step that is ready at once may take its lift.
+    FixtureStep animatedKeys{{"command", "r"}};
+    animatedKeys.animation = {{"aniType", "fadeIn"}};  // ready after 0.8 s
+    FixtureStep subtitle{{"{400,300}"}};
+    subtitle.animation = {{"isTip", true}};
+    for (const FixtureStep& next : {animatedKeys, subtitle}) {
+        CourseFixture course;
+        course.setLesson(1, 1, {FixtureStep{{"command", "s"}}, next, tapAt("{900,500}")});
+        const ProgramRun run = play(course, R"(wait 1
 down 1 780 600
 down 2 878 600
 wait 0.1
@@ -188,7 +193,8 @@ wait 0.05
 up 2 878 600
 wait 0.1
 dump d.json)");
-    EXPECT_EQ(stepOf(run, "d.json"), 2);
+        EXPECT_EQ(stepOf(run, "d.json"), 2);
+    }
 }
 
 TEST(LessonPlayer, ASubtitleStepContinuesOnAnyTouchOnceItsButtonShows) {

@@ -10,6 +10,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/TransitionCrossFade.h"
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Scene.h"
@@ -238,4 +239,27 @@ TEST_F(DirectorTest, AStoppedFrameLoopRunsNothingAndRestartsWithoutATimeJump) {
     EXPECT_NEAR(now(), 4.0 / 60, 1e-9);
     EXPECT_EQ(calls, 5);
     EXPECT_EQ(taps, 0);  // the tap queued while stopped was dropped
+}
+
+TEST_F(DirectorTest, FramesAreDrawnOnlyWhileTheHostWantsEveryFrameDrawn) {
+    struct CountingRenderer : Renderer {
+        int draws = 0;
+        void render(Scene*) override { ++draws; }
+        bool saveFrame(const std::string&) override { return false; }
+    };
+    struct Case {
+        bool drawsEveryFrame;
+        int expectedDraws;
+    };
+    Director::getInstance()->runWithScene(RecordingScene::create("A"));
+    for (const Case c : {Case{true, 4}, Case{false, 0}}) {
+        SCOPED_TRACE(c.drawsEveryFrame ? "every frame" : "on demand");
+        CountingRenderer renderer;
+        Director::getInstance()->setRenderer(&renderer);
+        Director::getInstance()->setDrawsEveryFrame(c.drawsEveryFrame);
+        runFrames(4);
+        Director::getInstance()->setRenderer(nullptr);
+        Director::getInstance()->setDrawsEveryFrame(true);
+        EXPECT_EQ(renderer.draws, c.expectedDraws);
+    }
 }

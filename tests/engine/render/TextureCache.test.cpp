@@ -157,4 +157,15 @@ TEST_F(TextureCacheTest, ASpriteFromAFileShowsTheWholePicture) {
     EXPECT_GT(log::problemCount(), problems);
 }
 
+TEST_F(TextureCacheTest, ASpriteGivenAnotherPictureIsDumpedUnderItsName) {
+    writePng("first.png", picture(2, 2, 1));
+    writePng("second.png", picture(2, 2, 9));
+    Sprite* sprite = Sprite::create("first.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setTexture(cache->addImage("second.png"));
+    nlohmann::json dump;
+    sprite->describe(dump);
+    EXPECT_EQ(dump["name"], "second.png");
+}
+
 }  // namespace
