@@ -4,45 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "animation/GlobalSceanView.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/EventLog.h"
-#include "engine/core/Director.h"
-#include "engine/data/FileUtils.h"
-#include "engine/nodes/Scene.h"
-#include "engine/platform/SdlImageCodec.h"
-#include "engine/render/TextureCache.h"
+#include "app/animation/KindTestSupport.h"
 #include "engine/sprites/Sprite.h"
-#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "state/Global.h"
-#include "support/EngineFixture.h"
 
-using animation::GlobalSceanView;
 using engine::Label;
-using engine::Node;
-using engine::Size;
-using engine::Sprite;
-using engine::ValueMap;
-using engine::Vec2;
 using nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
 
-// A wide phone: the design space is stretched by 2 across and 1.5 up.
-constexpr Size kScreen{2668, 1125};
-constexpr float kSx = 2.0f;
-constexpr float kSy = 1.5f;
+using namespace testing_support;
+using namespace testing_support::wide_phone;
 
 constexpr int kBackgroundTag = 1990;
 constexpr int kFrontTag = 1991;
@@ -77,24 +56,13 @@ constexpr PictureFile kFiles[] = {
 };
 constexpr uint8_t kLessonMediaShade = 90;  // "later.png" in the lesson's media folder
 
-engine::Image smallImage(uint8_t shade) { return {8, 4, std::vector<uint8_t>(8 * 4 * 4, shade)}; }
-
-void addFrame(const std::string& name) {
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::create(name, engine::Texture2D::create(smallImage(200)), {0, 0, 8, 4}), name);
-}
-
-ValueMap kind(const std::string& name, ValueMap keys = {}) {
-    keys["aniType"] = name;
-    keys["count"] = 1;
-    return keys;
-}
+engine::Image smallImage(uint8_t shade) { return plainImage(8, 4, shade); }
 
 /// A moniqi step that shows the simulator and launches the app.
 ValueMap simulatorStep(ValueMap keys = {}) {
-    ValueMap step{{"moniqiBackScreen", "moniqiBack.png"}, {"moniqi", "simulator.png"}, {"moniqiScreen", "app.png"}};
-    for (auto& [key, value] : keys) step[key] = value;
-    return kind("moniqi", step);
+    return kind("moniqi", withKeys({{"moniqiBackScreen", "moniqiBack.png"}, {"moniqi", "simulator.png"},
+                                    {"moniqiScreen", "app.png"}},
+                                   keys));
 }
 
 /// A moniqi step whose launch runs sub-kind `type`.
@@ -104,24 +72,8 @@ ValueMap launchStep(int type, ValueMap keys = {}) {
     return simulatorStep(keys);
 }
 
-Vec2 screen(Vec2 design) { return {design.x * kSx, design.y * kSy}; }
-
-void expectAt(const Node* node, Vec2 expected) {
-    ASSERT_NE(node, nullptr);
-    EXPECT_NEAR(node->getPositionX(), expected.x, 1e-2);
-    EXPECT_NEAR(node->getPositionY(), expected.y, 1e-2);
-}
-
-void expectScale(const Node* node, float sx, float sy) {
-    ASSERT_NE(node, nullptr);
-    EXPECT_NEAR(node->getScaleX(), sx, 1e-4);
-    EXPECT_NEAR(node->getScaleY(), sy, 1e-4);
-}
-
-std::string frameOf(const Node* node) {
-    auto* sprite = dynamic_cast<const Sprite*>(node);
-    return sprite && sprite->getSpriteFrame() ? sprite->getSpriteFrame()->getName() : "";
-}
+/// Positions here are checked to a hundredth.
+void expectAt(const Node* node, Vec2 expected) { testing_support::expectAt(node, expected, 1e-2); }
 
 /// The shade of the picture file a sprite shows; 0 for none.
 int shadeOf(const Node* node) {
@@ -135,97 +87,40 @@ std::string statusText(int tasks) {
 
 /// The player's content layer in a running scene: the background screenshot (a picture file)
 /// and the front screenshot, in lesson 1 of chapter 5, whose media folder holds "later.png".
-class BuildKinds : public testing_support::EngineFixture {
+class BuildKinds : public KindFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::ImageCodec::install(std::make_unique<engine::SdlImageCodec>());
-        std::string pattern = (fs::temp_directory_path() / "velocade-build-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        for (const PictureFile& file : kFiles) writePicture(dir / file.name, file.shade);
+        KindFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(createFolder("velocade-build"));
+        for (const PictureFile& file : kFiles) writePicture(dir / file.name, smallImage(file.shade));
         fs::create_directories(dir / "data" / "xcode9_m5_l1");
-        writePicture(dir / "data" / "xcode9_m5_l1" / "later.png", kLessonMediaShade);
-        auto* files = engine::FileUtils::getInstance();
-        savedSearchPaths = files->getSearchPaths();
-        savedWritablePath = files->getWritablePath();
-        files->setSearchPaths({dir.string()});
-        files->setWritablePath((dir / "data").string());
-        ASSERT_TRUE(engine::EventLog::instance().open((dir / "events.jsonl").string()));
-        for (const char* name : kFrames) addFrame(name);
-
-        state::Global::destroyInstance();
-        state::Global::getInstance().currentChapter = 5;
-        state::Global::getInstance().currentLesson = 1;
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
+        writePicture(dir / "data" / "xcode9_m5_l1" / "later.png", smallImage(kLessonMediaShade));
+        useSearchPath(dir);
+        useWritablePath(dir / "data");
+        ASSERT_NO_FATAL_FAILURE(openEventLog());
+        for (const char* name : kFrames) addFrame(name, smallImage(200));
+        startLesson(5, 1);
+        startScene();
         useScreen(kScreen);
     }
 
-    void TearDown() override {
-        engine::EventLog::instance().close();
-        for (const char* name : kFrames) engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
-        GlobalSceanView::destroyInstance();
-        state::Global::destroyInstance();
-        EngineFixture::TearDown();
-        engine::AutoreleasePool::instance().drain();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
-        engine::FileUtils::getInstance()->setWritablePath(savedWritablePath);
-        fs::remove_all(dir);
-    }
-
-    static void writePicture(const fs::path& path, uint8_t shade) {
-        std::string error;
-        ASSERT_TRUE(engine::ImageCodec::get()->writePng(smallImage(shade), path.string(), &error)) << error;
-    }
-
-    /// A screen of `size`, measured by a fresh runner, with a new content layer.
-    void useScreen(Size size) {
-        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(size.width, size.height,
-                                                                                  engine::ResolutionPolicy::Stretch);
-        GlobalSceanView::destroyInstance();
-        if (layer) layer->removeFromParent();
-        layer = Node::create();
-        scene->addChild(layer);
+    void buildLayer() override {
+        KindFixture::buildLayer();
         background = Sprite::create("screenshot.png");
         layer->addChild(background, -2, kBackgroundTag);
         front = Sprite::create();
         layer->addChild(front, -1, kFrontTag);
     }
 
-    void play(const ValueMap& anim) { GlobalSceanView::getInstance()->playAnimation(anim, layer, {}, 1); }
-
-    /// Runs the frame loop for `seconds` of virtual time.
-    static void wait(double seconds) { runFrames(static_cast<int>(std::lround(seconds * 60))); }
     /// Runs the frame loop until `seconds` after the test's first `play`.
-    void waitUntil(double seconds) { wait(seconds - (now() - started)); }
+    void waitUntil(double seconds) { advance(seconds - (now() - started)); }
     void playAndStartClock(const ValueMap& anim) {
         started = now();
         play(anim);
     }
 
-    Node* child(int tag) const { return layer->getChildByTag(tag); }
-    Sprite* sprite(int tag) const { return dynamic_cast<Sprite*>(layer->getChildByTag(tag)); }
     Label* statusLine() const { return dynamic_cast<Label*>(layer->getChildByTag(kStatusTag)); }
 
-    /// The logged sounds and music, without their time stamps.
-    std::vector<json> sounds() const {
-        std::vector<json> lines;
-        std::ifstream in(dir / "events.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            json event = json::parse(line);
-            event.erase("t");
-            if (event["event"] == "sound" || event["event"] == "music") lines.push_back(event);
-        }
-        return lines;
-    }
-
-    fs::path dir;
-    std::vector<std::string> savedSearchPaths;
-    std::string savedWritablePath;
-    engine::Scene* scene = nullptr;
-    Node* layer = nullptr;
     Sprite* background = nullptr;
     Sprite* front = nullptr;
     double started = 0;
@@ -260,10 +155,10 @@ TEST_F(BuildKinds, TheBuildBarGrowsFromATenthToItsFullWidthInOneSecond) {
         EXPECT_EQ(bar->getColor(), (engine::Color3B{91, 183, 249}));
         EXPECT_EQ(bar->getAnchorPoint(), Vec2(0, 0));
         expectScale(bar, 0.1f, kSy);
-        wait(0.5);
+        advance(0.5);
         EXPECT_GT(bar->getScaleX(), 0.2f);
         EXPECT_LT(bar->getScaleX(), kSx - 0.2f);
-        wait(0.55);
+        advance(0.55);
         expectScale(bar, kSx, kSy);
     }
 }
@@ -325,12 +220,12 @@ TEST_F(BuildKinds, TheStatusLineCountsTheTasksTenTimesInTheBarsSecondAndStops) {
     EXPECT_EQ(line->getHorizontalAlignment(), engine::TextHAlignment::Left);
     EXPECT_EQ(line->getVerticalAlignment(), engine::TextVAlignment::Top);
     EXPECT_EQ(line->getDimensions(), Size(0, 0));
-    wait(0.05);
+    advance(0.05);
     for (int tasks : {3, 6, 9, 12, 15, 18, 21, 24, 27, 32}) {
-        wait(0.1);
+        advance(0.1);
         EXPECT_EQ(line->getString(), statusText(tasks)) << "at " << now();
     }
-    wait(0.8);
+    advance(0.8);
     EXPECT_EQ(line->getString(), statusText(32));
     EXPECT_EQ(state::Global::getInstance().buildTick, 10);
 }
@@ -448,10 +343,10 @@ TEST_F(BuildKinds, AnOnlyBuildStepShowsItsSuccessPictureAndMayChangeTheBackgroun
     for (const OnlyBuildCase& c : cases) {
         SCOPED_TRACE(c.name);
         useScreen(kScreen);
-        ValueMap anim = kind(
-            "moniqi", {{"isOnlyBuild", true}, {"moniqiBackScreen", "moniqiBack.png"}, {"moniqi", "simulator.png"}});
-        for (const auto& [key, value] : c.keys) anim[key] = value;
-        playAndStartClock(anim);
+        playAndStartClock(withKeys(
+            kind("moniqi",
+                 {{"isOnlyBuild", true}, {"moniqiBackScreen", "moniqiBack.png"}, {"moniqi", "simulator.png"}}),
+            c.keys));
         waitUntil(1.45);
         EXPECT_EQ(child(kAppTag), nullptr);
         waitUntil(1.52);
@@ -600,9 +495,7 @@ TEST_F(BuildKinds, LaunchEffectFourPlaysAnImageSequenceOnItsOwnSprite) {
     };
     for (const ImageSequenceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ValueMap keys = frames;
-        for (const auto& [key, value] : c.keys) keys[key] = value;
-        playAndStartClock(launchStep(4, keys));
+        playAndStartClock(launchStep(4, withKeys(frames, c.keys)));
         waitUntil(3.02);
         Sprite* target = sprite(kBarTag);
         ASSERT_NE(target, nullptr);

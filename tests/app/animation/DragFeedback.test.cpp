@@ -3,123 +3,85 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "animation/GlobalSceanView.h"
+#include "app/animation/KindTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/data/FileUtils.h"
 #include "engine/input/Touch.h"
-#include "engine/platform/SdlImageCodec.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
-#include "engine/sprites/SpriteFrameCache.h"
-#include "support/EngineFixture.h"
 
-using animation::GlobalSceanView;
-using engine::Node;
 using engine::RefPtr;
-using engine::Size;
-using engine::Sprite;
-using engine::Value;
-using engine::ValueMap;
-using engine::Vec2;
-namespace fs = std::filesystem;
 
 namespace {
+
+using namespace testing_support;
 
 constexpr int kDragPictures = 10;  // "drag1.png" ... "drag10.png", and "shot1.png" ... as files
 constexpr Vec2 kFirstStar{100, 100};
 constexpr Vec2 kSecondStar{300, 100};
 constexpr float kStarSpacing = 200;
 
-engine::Image smallImage(uint8_t shade) { return {4, 4, std::vector<uint8_t>(4 * 4 * 4, shade)}; }
-
-/// Each picture on a texture of its own, so that its filtering can be checked alone.
-void addPicture(const std::string& name) {
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::create(name, engine::Texture2D::create(smallImage(120)), {0, 0, 4, 4}), name);
-}
+engine::Image smallImage(uint8_t shade) { return plainImage(4, 4, shade); }
 
 std::string dragPicture(int n) { return "drag" + std::to_string(n) + ".png"; }
 
 /// Everything about the drag sprite that an update may change, as one line.
 std::string looks(const Sprite* s) {
+    const std::string frame = frameOf(s);
     std::ostringstream out;
     out << "at (" << s->getPositionX() << ", " << s->getPositionY() << ") " << (s->isVisible() ? "shown" : "hidden")
         << " opacity " << int(s->getOpacity()) << " scale (" << s->getScaleX() << ", " << s->getScaleY()
         << ") anchor (" << s->getAnchorPoint().x << ", " << s->getAnchorPoint().y << ") "
-        << (s->getSpriteFrame() ? s->getSpriteFrame()->getName() : "no frame");
+        << (frame.empty() ? "no frame" : frame);
     return out.str();
-}
-
-void expectAt(const Node* node, Vec2 expected) {
-    EXPECT_NEAR(node->getPositionX(), expected.x, 1e-3);
-    EXPECT_NEAR(node->getPositionY(), expected.y, 1e-3);
 }
 
 /// A drag step's map with limits wide enough to change nothing unless a case narrows them.
 ValueMap dragMap(const std::string& kind, ValueMap extra = {}) {
-    ValueMap map{{"aniType", kind},  {"imgPrefix", "drag"}, {"frameCount", 10},
-                 {"minX", 0},        {"maxX", 1334},         {"minY", 0},
-                 {"maxY", 750},      {"dragStartLocation", "{200,300}"}};
-    for (auto& [key, value] : extra) map[key] = value;
-    return map;
+    return withKeys({{"aniType", kind},
+                     {"imgPrefix", "drag"},
+                     {"frameCount", 10},
+                     {"minX", 0},
+                     {"maxX", 1334},
+                     {"minY", 0},
+                     {"maxY", 750},
+                     {"dragStartLocation", "{200,300}"}},
+                    extra);
 }
 
-/// The content layer of a drag step: the drag sprite (hidden, "hand.png"), the trace sprite,
-/// the demonstration cursor and a path of stars 200 units apart on y = 100, all still to reach.
-class DragFeedback : public testing_support::EngineFixture {
+/// The content layer of a drag step, in no scene: the drag sprite (hidden, "hand.png"), the
+/// trace sprite, the demonstration cursor and a path of stars 200 units apart on y = 100, all
+/// still to reach.
+class DragFeedback : public KindFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::ImageCodec::install(std::make_unique<engine::SdlImageCodec>());
-        std::string pattern = (fs::temp_directory_path() / "velocade-drag-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        pictureDir = pattern;
-        savedSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths({pictureDir.string()});
+        KindFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(createFolder("velocade-drag"));
+        useSearchPath(dir);
         for (int n = 1; n <= kDragPictures; ++n) {
-            addPicture(dragPicture(n));
-            std::string error;
-            ASSERT_TRUE(engine::ImageCodec::get()->writePng(
-                smallImage(static_cast<uint8_t>(n)), (pictureDir / ("shot" + std::to_string(n) + ".png")).string(),
-                &error))
-                << error;
+            addFrame(dragPicture(n), smallImage(120));
+            ASSERT_NO_FATAL_FAILURE(
+                writePicture(dir / ("shot" + std::to_string(n) + ".png"), smallImage(static_cast<uint8_t>(n))));
         }
-        addPicture("hand.png");
+        addFrame("hand.png", smallImage(120));
         useScreen({1334, 750});
     }
 
     void TearDown() override {
-        auto* frames = engine::SpriteFrameCache::getInstance();
-        for (int n = 1; n <= kDragPictures; ++n) frames->removeSpriteFrameByName(dragPicture(n));
-        frames->removeSpriteFrameByName("hand.png");
-        layer.reset();
+        heldLayer.reset();
         player.reset();
-        GlobalSceanView::destroyInstance();
-        engine::AutoreleasePool::instance().drain();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
-        fs::remove_all(pictureDir);
-        EngineFixture::TearDown();
+        KindFixture::TearDown();
     }
 
-    /// A screen of `size` with a fresh runner and a new layer with five stars.
-    void useScreen(Size size) {
-        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(size.width, size.height,
-                                                                                 engine::ResolutionPolicy::Stretch);
-        GlobalSceanView::destroyInstance();
-        buildLayer(5);
-    }
+    void buildLayer() override { buildLayer(5); }
 
     void buildLayer(int starCount) {
-        layer = Node::create();
+        heldLayer = Node::create();
+        layer = heldLayer.get();
         player = Node::create();
         dragSprite = Sprite::createWithSpriteFrameName("hand.png");
         dragSprite->setAnchorPoint({0, 0});
@@ -147,20 +109,17 @@ protected:
         engine::Touch touch(1);
         touch.setTouchInfo({}, location - delta);
         touch.setTouchInfo({}, location);
-        runner().dragFollowTouch(anim, player.get(), layer.get(), dragSprite, nullptr, &touch, pointCount, location);
+        runner().dragFollowTouch(anim, player.get(), layer, dragSprite, nullptr, &touch, pointCount, location);
     }
 
     void cursorMove(const ValueMap& anim, Vec2 location, int pointCount = 2) {
         cursor->setPosition(location);
-        runner().dragFollowCursor(anim, player.get(), layer.get(), dragSprite, nullptr, pointCount);
+        runner().dragFollowCursor(anim, player.get(), layer, dragSprite, nullptr, pointCount);
     }
 
-    static GlobalSceanView& runner() { return *GlobalSceanView::getInstance(); }
     bool dragTextureAliased() const { return dragSprite->getTexture()->isAliased(); }
 
-    fs::path pictureDir;
-    std::vector<std::string> savedSearchPaths;
-    RefPtr<Node> layer;
+    RefPtr<Node> heldLayer;  // no scene holds the layer
     RefPtr<Node> player;
     Sprite* dragSprite = nullptr;
     Sprite* trace = nullptr;
@@ -342,9 +301,9 @@ TEST_F(DragFeedback, AMissingPictureOrNodeIsReportedAndSkipped) {
     // Without a drag sprite the full-screen pictures still show, and the moves do nothing.
     engine::Touch touch(1);
     runner().dragFollowTouch(dragMap("dragFrame", {{"isPng", true}, {"imgPrefix", "shot"}}), player.get(),
-                             layer.get(), nullptr, nullptr, &touch, 2, {290, 100});
+                             layer, nullptr, nullptr, &touch, 2, {290, 100});
     EXPECT_EQ(runner().lastDragFrame, 10);
-    runner().dragFollowTouch(dragMap("dragFree"), player.get(), layer.get(), nullptr, nullptr, &touch, 2, {0, 0});
+    runner().dragFollowTouch(dragMap("dragFree"), player.get(), layer, nullptr, nullptr, &touch, 2, {0, 0});
 
     // Neither a layer without the trace sprite nor one without the cursor stops the drag.
     trace->removeFromParent();
@@ -352,7 +311,7 @@ TEST_F(DragFeedback, AMissingPictureOrNodeIsReportedAndSkipped) {
     touchMove(dragMap("dragFrame", {{"isPng", true}, {"imgPrefix", "shot"}}), {200, 100});
     EXPECT_EQ(runner().lastDragFrame, 0);
     cursor->removeFromParent();
-    runner().dragFollowCursor(dragMap("dragFree"), player.get(), layer.get(), dragSprite, nullptr, 2);
+    runner().dragFollowCursor(dragMap("dragFree"), player.get(), layer, dragSprite, nullptr, 2);
 }
 
 TEST_F(DragFeedback, TheFlagsChooseTheFeedbackWhateverTheKind) {

@@ -5,48 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "animation/GlobalSceanView.h"
-#include "engine/base/EventLog.h"
+#include "app/animation/KindTestSupport.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/data/FileUtils.h"
-#include "engine/nodes/Scene.h"
-#include "engine/platform/SdlImageCodec.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
-#include "engine/sprites/SpriteFrameCache.h"
-#include "state/Global.h"
-#include "support/EngineFixture.h"
 
-using animation::GlobalSceanView;
-using engine::Node;
-using engine::Size;
-using engine::Sprite;
-using engine::ValueMap;
-using engine::Vec2;
 namespace fs = std::filesystem;
 
 namespace {
+
+using namespace testing_support;
 
 constexpr int kSequenceTag = 10001;
 constexpr int kBlinkTag = 10008;
 constexpr int kFilePictures = 3;  // "shot1.png" ... in the bundle and in the lesson's media folder
 constexpr const char* kMediaFolder = "xcode9_m2_l4";
-
-engine::Image plainImage(int width, int height, uint8_t shade) {
-    return {width, height, std::vector<uint8_t>(static_cast<std::size_t>(width * height * 4), shade)};
-}
 
 std::string numbered(const std::string& prefix, int n) { return prefix + std::to_string(n) + ".png"; }
 
@@ -61,102 +40,41 @@ std::vector<std::string> sheetFrameNames() {
     return names;
 }
 
-std::string frameOf(const Node* node) {
-    const auto* sprite = dynamic_cast<const Sprite*>(node);
-    return sprite && sprite->getSpriteFrame() ? sprite->getSpriteFrame()->getName() : "";
-}
-
-/// Anchor, position and scale of a kind's node, as one line.
-std::string placement(const Node* node) {
-    std::ostringstream out;
-    out << "anchor (" << node->getAnchorPoint().x << ", " << node->getAnchorPoint().y << ") at ("
-        << node->getPositionX() << ", " << node->getPositionY() << ") scale (" << node->getScaleX() << ", "
-        << node->getScaleY() << ")";
-    return out.str();
-}
-
-ValueMap withKeys(ValueMap map, const ValueMap& extra) {
-    for (const auto& [key, value] : extra) map[key] = value;
-    return map;
-}
+/// A picture file `size` units square.
+engine::Image squarePicture(int size) { return plainImage(size, size, 90); }
 
 /// A content layer in a running scene with the background screenshot (tag 1990, "screen.png"),
 /// on lesson 4 of chapter 2, with picture files in the bundle and in the lesson's media folder.
-class FrameKinds : public testing_support::EngineFixture {
+class FrameKinds : public KindFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::ImageCodec::install(std::make_unique<engine::SdlImageCodec>());
-        std::string pattern = (fs::temp_directory_path() / "velocade-frames-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        auto* files = engine::FileUtils::getInstance();
-        savedSearchPaths = files->getSearchPaths();
-        savedWritablePath = files->getWritablePath();
-        files->setSearchPaths({(dir / "bundle").string()});
-        files->setWritablePath((dir / "data").string());
+        KindFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(createFolder("velocade-frames"));
+        useSearchPath(dir / "bundle");
+        useWritablePath(dir / "data");
         fs::create_directories(dir / "bundle");
         fs::create_directories(dir / "data" / kMediaFolder);
         // Pictures of different sizes, so that a kept texture rectangle shows.
         for (int n = 1; n <= kFilePictures; ++n) {
-            writePicture(dir / "bundle" / numbered("shot", n), 10 * n);
-            writePicture(dir / "data" / kMediaFolder / numbered("shot", n), 10 * n);
+            writePicture(dir / "bundle" / numbered("shot", n), squarePicture(10 * n));
+            writePicture(dir / "data" / kMediaFolder / numbered("shot", n), squarePicture(10 * n));
         }
-        writePicture(dir / "bundle" / "screen.png", 40);
-        writePicture(dir / "bundle" / "screen2.png", 40);
-        for (const std::string& name : sheetFrameNames()) {
-            engine::Texture2D* texture = engine::Texture2D::create(plainImage(4, 4, 200));
-            texture->setAliasTexParameters();
-            engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-                engine::SpriteFrame::create(name, texture, {0, 0, 4, 4}), name);
-        }
-        ASSERT_TRUE(engine::EventLog::instance().open((dir / "events.jsonl").string()));
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        state::Global::destroyInstance();
-        state::Global::getInstance().currentChapter = 2;
-        state::Global::getInstance().currentLesson = 4;
+        writePicture(dir / "bundle" / "screen.png", squarePicture(40));
+        writePicture(dir / "bundle" / "screen2.png", squarePicture(40));
+        for (const std::string& name : sheetFrameNames())
+            addFrame(name, plainImage(4, 4, 200))->setAliasTexParameters();
+        ASSERT_NO_FATAL_FAILURE(openEventLog());
+        startScene();
+        startLesson(2, 4);
         useScreen({1334, 750});
     }
 
-    void TearDown() override {
-        for (const std::string& name : sheetFrameNames())
-            engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
-        engine::EventLog::instance().close();
-        GlobalSceanView::destroyInstance();
-        state::Global::destroyInstance();
-        EngineFixture::TearDown();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        auto* files = engine::FileUtils::getInstance();
-        files->setSearchPaths(savedSearchPaths);
-        if (!savedWritablePath.empty()) files->setWritablePath(savedWritablePath);
-        fs::remove_all(dir);
-    }
-
-    static void writePicture(const fs::path& path, int size) {
-        std::string error;
-        ASSERT_TRUE(engine::ImageCodec::get()->writePng(plainImage(size, size, 90), path.string(), &error)) << error;
-    }
-
-    /// A screen of `size`, measured by a fresh runner, with a new content layer.
-    void useScreen(Size size) {
-        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(size.width, size.height,
-                                                                                 engine::ResolutionPolicy::Stretch);
-        GlobalSceanView::destroyInstance();
-        if (layer) layer->removeFromParent();
-        layer = Node::create();
-        scene->addChild(layer);
+    void buildLayer() override {
+        KindFixture::buildLayer();
         background = Sprite::create("screen.png");
         background->setAnchorPoint({0, 0});
         layer->addChild(background, 0, 1990);
     }
-
-    void play(const ValueMap& anim, int step = 1) { runner().playAnimation(anim, layer, {}, step); }
-
-    static void advance(double seconds) { runFrames(static_cast<int>(std::lround(seconds * 60))); }
-
-    Node* kindNode(int tag) const { return layer->getChildByTag(tag); }
-    Sprite* kindSprite(int tag) const { return dynamic_cast<Sprite*>(layer->getChildByTag(tag)); }
 
     /// Which of the picture files `sprite` shows: "shotN.png" from the bundle, "media shotN.png"
     /// from the lesson's media folder, or "other".
@@ -171,22 +89,6 @@ protected:
         return "other";
     }
 
-    /// The events logged so far.
-    std::vector<nlohmann::json> events() const {
-        std::vector<nlohmann::json> out;
-        std::ifstream in(dir / "events.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) out.push_back(nlohmann::json::parse(line));
-        return out;
-    }
-
-    static GlobalSceanView& runner() { return *GlobalSceanView::getInstance(); }
-
-    fs::path dir;
-    std::vector<std::string> savedSearchPaths;
-    std::string savedWritablePath;
-    engine::Scene* scene = nullptr;
-    Node* layer = nullptr;
     Sprite* background = nullptr;
 };
 
@@ -215,7 +117,7 @@ TEST_F(FrameKinds, FrameStepsThroughItsPicturesAtItsPace) {
         play(frameMap(c.keys));
         advance(c.delay / 2);
         for (const std::string& expected : c.shown) {
-            EXPECT_EQ(frameOf(kindNode(kSequenceTag)), expected);
+            EXPECT_EQ(frameOf(child(kSequenceTag)), expected);
             advance(c.delay);
         }
     }
@@ -224,20 +126,20 @@ TEST_F(FrameKinds, FrameStepsThroughItsPicturesAtItsPace) {
 TEST_F(FrameKinds, FrameSpriteCoversTheScreenFromTheOrigin) {
     useScreen({2436, 1125});
     play(frameMap());
-    ASSERT_NE(kindNode(kSequenceTag), nullptr);
-    EXPECT_EQ(placement(kindNode(kSequenceTag)), "anchor (0, 0) at (0, 0) scale (1.5, 1.5)");
+    ASSERT_NE(child(kSequenceTag), nullptr);
+    EXPECT_EQ(placement(child(kSequenceTag)), "anchor (0, 0) at (0, 0) scale (1.5, 1.5)");
 }
 
 TEST_F(FrameKinds, FrameWithRepeatTimeZeroLoopsForEverWhateverItsEnding) {
     play(frameMap({{"showWhenDone", true}, {"blinkPrefix", "caret.png"}, {"changeBg", true},
                    {"background", "screen2.png"}}));
     advance(60.1);
-    Sprite* image = kindSprite(kSequenceTag);
+    Sprite* image = sprite(kSequenceTag);
     EXPECT_EQ(frameOf(image), "ring1.png");
     advance(0.2);
     EXPECT_EQ(frameOf(image), "ring2.png");
     EXPECT_TRUE(image->isVisible());
-    EXPECT_EQ(kindNode(kBlinkTag), nullptr);
+    EXPECT_EQ(child(kBlinkTag), nullptr);
     EXPECT_EQ(background->getTexture(), engine::TextureCache::getInstance()->getTextureForKey("screen.png"));
 }
 
@@ -270,10 +172,10 @@ TEST_F(FrameKinds, FramePlayedSomeTimesEndsAsItsMapSays) {
         play(frameMap(withKeys({{"repeatTime", 2}, {"position", "{100,50}"}}, c.keys)));
         const double start = now();
         advance(1.1);
-        Sprite* image = kindSprite(kSequenceTag);
+        Sprite* image = sprite(kSequenceTag);
         EXPECT_EQ(frameOf(image), "ring3.png");
         EXPECT_TRUE(image->isVisible());
-        EXPECT_EQ(kindNode(kBlinkTag), nullptr);
+        EXPECT_EQ(child(kBlinkTag), nullptr);
 
         advance(0.2);
         EXPECT_EQ(frameOf(image), "ring3.png");
@@ -282,7 +184,7 @@ TEST_F(FrameKinds, FramePlayedSomeTimesEndsAsItsMapSays) {
         // A replaced screenshot leaves the cache.
         EXPECT_EQ(cache->getTextureForKey("screen.png") != nullptr, std::string(c.backgroundPicture) == "screen.png");
         EXPECT_EQ(background->getTextureRect(), backgroundRect);
-        Node* blink = kindNode(kBlinkTag);
+        Node* blink = child(kBlinkTag);
         ASSERT_EQ(blink != nullptr, c.blinks);
         if (!blink) continue;
         // The blink names its picture, so the step's cursor is never taken instead.
@@ -299,7 +201,7 @@ TEST_F(FrameKinds, FramePlayedSomeTimesEndsAsItsMapSays) {
 TEST_F(FrameKinds, FrameReadsPictureFilesCutToTheDesignArea) {
     play(frameMap({{"isPNG", true}, {"imgPrefix", "shot"}}));
     advance(0.3);
-    Sprite* image = kindSprite(kSequenceTag);
+    Sprite* image = sprite(kSequenceTag);
     EXPECT_EQ(pictureOf(image), "shot2.png");
     EXPECT_EQ(image->getTextureRect(), engine::Rect(0, 0, 1334, 750));
 }
@@ -309,9 +211,9 @@ TEST_F(FrameKinds, FrameSkipsMissingPictures) {
     play(frameMap({{"imgCount", 5}}));
     EXPECT_GT(engine::log::problemCount(), problemsBefore);
     advance(0.5);
-    EXPECT_EQ(frameOf(kindNode(kSequenceTag)), "ring3.png");
+    EXPECT_EQ(frameOf(child(kSequenceTag)), "ring3.png");
     advance(0.2);
-    EXPECT_EQ(frameOf(kindNode(kSequenceTag)), "ring1.png");
+    EXPECT_EQ(frameOf(child(kSequenceTag)), "ring1.png");
 }
 
 // ---- frameAppend -------------------------------------------------------------------------------------------
@@ -324,7 +226,7 @@ TEST_F(FrameKinds, FrameAppendFadesInOneImageASecondAndKeepsThemAll) {
     useScreen({2436, 1125});
     play(appendMap(3));
     for (int i = 0; i < 3; ++i) {
-        Sprite* image = kindSprite(kSequenceTag + i);
+        Sprite* image = sprite(kSequenceTag + i);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(frameOf(image), numbered("ring", i + 1));
         EXPECT_EQ(placement(image), "anchor (0, 0) at (0, 0) scale (1.5, 1.5)");
@@ -339,7 +241,7 @@ TEST_F(FrameKinds, FrameAppendFadesInOneImageASecondAndKeepsThemAll) {
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.at);
         advance(m.at - now());
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(kindSprite(kSequenceTag + i)->getOpacity(), m.opacities[i]) << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(sprite(kSequenceTag + i)->getOpacity(), m.opacities[i]) << i;
     }
 }
 
@@ -347,18 +249,18 @@ TEST_F(FrameKinds, FrameAppendSkipsAMissingImageAndKeepsTheOthersInTheirPlaces) 
     const int problemsBefore = engine::log::problemCount();
     play(appendMap(4));
     EXPECT_GT(engine::log::problemCount(), problemsBefore);
-    EXPECT_NE(kindNode(kSequenceTag + 2), nullptr);
-    EXPECT_EQ(kindNode(kSequenceTag + 3), nullptr);
+    EXPECT_NE(child(kSequenceTag + 2), nullptr);
+    EXPECT_EQ(child(kSequenceTag + 3), nullptr);
     advance(2.35);
-    EXPECT_EQ(kindSprite(kSequenceTag + 2)->getOpacity(), 255);
+    EXPECT_EQ(sprite(kSequenceTag + 2)->getOpacity(), 255);
 }
 
 TEST_F(FrameKinds, FrameAppendImagesBeyondTheSixteenthOutliveTheNextStep) {
     play(appendMap(17, "row"));
     play({{"count", 0}});
-    EXPECT_EQ(kindNode(kSequenceTag), nullptr);
-    EXPECT_EQ(kindNode(kSequenceTag + 15), nullptr);
-    EXPECT_EQ(frameOf(kindNode(kSequenceTag + 16)), "row17.png");
+    EXPECT_EQ(child(kSequenceTag), nullptr);
+    EXPECT_EQ(child(kSequenceTag + 15), nullptr);
+    EXPECT_EQ(frameOf(child(kSequenceTag + 16)), "row17.png");
 }
 
 // ---- frameBlink --------------------------------------------------------------------------------------------
@@ -381,7 +283,7 @@ TEST_F(FrameKinds, FrameBlinkShowsItsNamedImageOrTheStepCursor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         play(blinkMap({{"imgPrefix", c.prefix}}), 4);
-        Node* image = kindNode(kBlinkTag);
+        Node* image = child(kBlinkTag);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(frameOf(image), c.shown);
         EXPECT_EQ(placement(image), "anchor (0, 0) at (150, 75) scale (1.5, 1.5)");
@@ -392,7 +294,7 @@ TEST_F(FrameKinds, FrameBlinkBlinksItsCountThenStaysOrHides) {
     for (bool hide : {false, true}) {
         SCOPED_TRACE(hide ? "hideWhenDone" : "stays");
         play(blinkMap({{"imgPrefix", "caret.png"}, {"repeatTime", 3}, {"hideWhenDone", hide}}));
-        Node* image = kindNode(kBlinkTag);
+        Node* image = child(kBlinkTag);
         // Each 0.6 s blink is hidden for its first half.
         const double start = now();
         const std::vector<std::pair<double, bool>> moments{{0.15, false}, {0.45, true}, {1.35, false}, {1.65, true}};
@@ -410,7 +312,7 @@ TEST_F(FrameKinds, FrameBlinkBelowOneBlinkBlinksForEver) {
     for (int times : {0, -1}) {
         SCOPED_TRACE(times);
         play(blinkMap({{"imgPrefix", "caret.png"}, {"repeatTime", times}, {"duration", 1.0}}));
-        Node* image = kindNode(kBlinkTag);
+        Node* image = child(kBlinkTag);
         advance(100.25);
         EXPECT_FALSE(image->isVisible());
         advance(0.5);
@@ -421,7 +323,7 @@ TEST_F(FrameKinds, FrameBlinkBelowOneBlinkBlinksForEver) {
 TEST_F(FrameKinds, FrameBlinkWithoutItsImageAddsNothing) {
     const int problemsBefore = engine::log::problemCount();
     play(blinkMap({{"imgPrefix", "missing.png"}}));
-    EXPECT_EQ(kindNode(kBlinkTag), nullptr);
+    EXPECT_EQ(child(kBlinkTag), nullptr);
     EXPECT_GT(engine::log::problemCount(), problemsBefore);
 }
 
@@ -434,7 +336,7 @@ ValueMap pngMap(ValueMap extra) {
 TEST_F(FrameKinds, FramePngOnceShowsEachPictureHalfASecondAndEndsOnTheFirst) {
     useScreen({2436, 1125});
     play(pngMap({{"onlyOnce", 1}}));
-    Sprite* image = kindSprite(kSequenceTag);
+    Sprite* image = sprite(kSequenceTag);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(placement(image), "anchor (0, 0) at (0, 0) scale (1.5, 1.5)");
     EXPECT_TRUE(image->getTexture()->isAliased());
@@ -463,7 +365,7 @@ TEST_F(FrameKinds, FramePngCyclesForEverAtItsDelay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         play(pngMap({{"delayTime", c.delayTime}}));
-        Sprite* image = kindSprite(kSequenceTag);
+        Sprite* image = sprite(kSequenceTag);
         advance(c.step / 2);
         for (const char* picture : {"shot2.png", "shot3.png", "shot1.png", "shot2.png"}) {
             EXPECT_EQ(pictureOf(image), picture);
@@ -480,7 +382,7 @@ TEST_F(FrameKinds, FramePngPlaysItsSoundOnceWhenItStarts) {
     advance(2);
     // A missing first picture leaves the sound of the step.
     play(pngMap({{"music", "pages.mp3"}, {"imgPrefix", "missing"}}));
-    EXPECT_EQ(kindNode(kSequenceTag), nullptr);
+    EXPECT_EQ(child(kSequenceTag), nullptr);
     std::vector<std::string> sounds;
     for (const nlohmann::json& e : events())
         if (e["event"] == "sound") sounds.push_back(e["file"]);
@@ -508,7 +410,7 @@ TEST_F(FrameKinds, FramePng2StepsOnceThenHides) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         play(png2Map({{"imgCount", c.count}, {"shouldReverse", c.backward}}));
-        Sprite* image = kindSprite(kSequenceTag);
+        Sprite* image = sprite(kSequenceTag);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(pictureOf(image), c.shown.front());
         advance(0.35);
@@ -522,7 +424,7 @@ TEST_F(FrameKinds, FramePng2StepsOnceThenHides) {
 TEST_F(FrameKinds, FramePng2SitsAtItsPositionWithNearestSampling) {
     useScreen({2436, 1125});
     play(png2Map({{"imgCount", 3}, {"position", "{100,50}"}}));
-    Sprite* image = kindSprite(kSequenceTag);
+    Sprite* image = sprite(kSequenceTag);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(placement(image), "anchor (0, 0) at (150, 75) scale (1.5, 1.5)");
     EXPECT_TRUE(image->getTexture()->isAliased());
@@ -533,7 +435,7 @@ TEST_F(FrameKinds, FramePng2WithoutItsFirstMediaPictureShowsNothing) {
     fs::remove(dir / "data" / kMediaFolder / "shot1.png");
     const int problemsBefore = engine::log::problemCount();
     play(png2Map({{"imgCount", 3}}));
-    EXPECT_EQ(kindNode(kSequenceTag), nullptr);
+    EXPECT_EQ(child(kSequenceTag), nullptr);
     EXPECT_GT(engine::log::problemCount(), problemsBefore);
 }
 
@@ -542,8 +444,8 @@ TEST_F(FrameKinds, FramePng2WithoutItsFirstMediaPictureShowsNothing) {
 TEST_F(FrameKinds, M1l8Ani1FillsTheBarOnceAndPointsForEver) {
     useScreen({2436, 1125});
     play({{"aniType", "m1l8_ani1"}, {"count", 1}});
-    Sprite* bar = kindSprite(kSequenceTag);
-    Sprite* cursor = kindSprite(10003);
+    Sprite* bar = sprite(kSequenceTag);
+    Sprite* cursor = sprite(10003);
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(cursor, nullptr);
     EXPECT_EQ(placement(bar), "anchor (0, 0) at (0, 0) scale (1.5, 1.5)");
@@ -577,7 +479,7 @@ TEST_F(FrameKinds, ProgressBarFillsFromTheLeftInItsTimeAndStaysFull) {
     useScreen({2436, 1125});
     play({{"aniType", "progressBar"}, {"count", 1}, {"barName", "bar.png"}, {"barPosition", "{648,687}"},
           {"barTime", 3}});
-    auto* bar = dynamic_cast<engine::ProgressTimer*>(kindNode(10004));
+    auto* bar = dynamic_cast<engine::ProgressTimer*>(child(10004));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(frameOf(bar->getSprite()), "bar.png");
     EXPECT_EQ(placement(bar), "anchor (0, 0) at (972, 1030.5) scale (1.5, 1.5)");
@@ -594,7 +496,7 @@ TEST_F(FrameKinds, ProgressBarFillsFromTheLeftInItsTimeAndStaysFull) {
 TEST_F(FrameKinds, ProgressBarWithoutItsPictureAddsNothing) {
     const int problemsBefore = engine::log::problemCount();
     play({{"aniType", "progressBar"}, {"count", 1}, {"barName", "missing.png"}, {"barTime", 3}});
-    EXPECT_EQ(kindNode(10004), nullptr);
+    EXPECT_EQ(child(10004), nullptr);
     EXPECT_GT(engine::log::problemCount(), problemsBefore);
 }
 

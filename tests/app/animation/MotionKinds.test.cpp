@@ -5,44 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "animation/GlobalSceanView.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/EventLog.h"
-#include "engine/core/Director.h"
-#include "engine/data/FileUtils.h"
-#include "engine/nodes/Scene.h"
-#include "engine/platform/SdlImageCodec.h"
-#include "engine/render/TextureCache.h"
+#include "app/animation/KindTestSupport.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrameCache.h"
-#include "state/Global.h"
-#include "support/EngineFixture.h"
 
-using animation::GlobalSceanView;
-using engine::Node;
-using engine::Size;
-using engine::Sprite;
-using engine::Value;
-using engine::ValueMap;
-using engine::ValueVector;
-using engine::Vec2;
 using nlohmann::json;
-namespace fs = std::filesystem;
 
 namespace {
 
-// A wide phone: the design space is stretched by 2 across and 1.5 up.
-constexpr Size kScreen{2668, 1125};
-constexpr float kSx = 2.0f;
-constexpr float kSy = 1.5f;
+using namespace testing_support;
+using namespace testing_support::wide_phone;
 
 constexpr const char* kFrames[] = {"pic.png",  "pic2.png",      "pic3.png", "ani.png",
                                    "mask.png", "guangbiao.png", "wheel.png"};
@@ -53,94 +29,19 @@ constexpr int kMaskTag = 10000;
 constexpr int kImageTag = 10001;
 constexpr int kSecondTag = 10002;
 
-engine::Image smallImage(uint8_t shade) { return {8, 4, std::vector<uint8_t>(8 * 4 * 4, shade)}; }
-
-/// Each frame on a texture of its own, so that its filtering can be checked alone.
-void addFrame(const std::string& name) {
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::create(name, engine::Texture2D::create(smallImage(200)), {0, 0, 8, 4}), name);
-}
-
-ValueVector list(std::initializer_list<const char*> items) {
-    ValueVector values;
-    for (const char* item : items) values.emplace_back(item);
-    return values;
-}
-
-ValueMap kind(const std::string& name, ValueMap keys = {}) {
-    keys["aniType"] = name;
-    keys["count"] = 1;
-    return keys;
-}
-
-Vec2 screen(Vec2 design) { return {design.x * kSx, design.y * kSy}; }
-
-void expectAt(const Node* node, Vec2 expected) {
-    ASSERT_NE(node, nullptr);
-    EXPECT_NEAR(node->getPositionX(), expected.x, 1e-3);
-    EXPECT_NEAR(node->getPositionY(), expected.y, 1e-3);
-}
-
-void expectScale(const Node* node, float sx, float sy) {
-    ASSERT_NE(node, nullptr);
-    EXPECT_NEAR(node->getScaleX(), sx, 1e-4);
-    EXPECT_NEAR(node->getScaleY(), sy, 1e-4);
-}
-
-std::string frameOf(const Sprite* sprite) {
-    return sprite && sprite->getSpriteFrame() ? sprite->getSpriteFrame()->getName() : "";
-}
-
 /// A running scene holding the player's content layer, on the wide screen, with the events log
 /// written to a temporary folder that also holds the bundle picture "maskFile.png".
-class MotionKinds : public testing_support::EngineFixture {
+class MotionKinds : public KindFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::ImageCodec::install(std::make_unique<engine::SdlImageCodec>());
-        std::string pattern = (fs::temp_directory_path() / "velocade-motion-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        std::string error;
-        ASSERT_TRUE(engine::ImageCodec::get()->writePng(smallImage(kMaskFileShade), (dir / kMaskFile).string(), &error))
-            << error;
-        savedSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths({dir.string()});
-        ASSERT_TRUE(engine::EventLog::instance().open((dir / "events.jsonl").string()));
-        for (const char* name : kFrames) addFrame(name);
-
-        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(kScreen.width, kScreen.height,
-                                                                                  engine::ResolutionPolicy::Stretch);
-        GlobalSceanView::destroyInstance();
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        layer = Node::create();
-        scene->addChild(layer);
-    }
-
-    void TearDown() override {
-        engine::EventLog::instance().close();
-        for (const char* name : kFrames) engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
-        GlobalSceanView::destroyInstance();
-        state::Global::destroyInstance();
-        EngineFixture::TearDown();
-        engine::AutoreleasePool::instance().drain();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
-        fs::remove_all(dir);
-    }
-
-    void play(const ValueMap& anim) { GlobalSceanView::getInstance()->playAnimation(anim, layer, {}, 1); }
-
-    /// Runs the frame loop for `seconds` of virtual time.
-    static void wait(double seconds) { runFrames(static_cast<int>(std::lround(seconds * 60))); }
-
-    Sprite* child(int tag) const { return dynamic_cast<Sprite*>(layer->getChildByTag(tag)); }
-
-    int childrenTagged(int tag) const {
-        int count = 0;
-        for (const auto& node : layer->getChildren()) count += node->getTag() == tag;
-        return count;
+        KindFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(createFolder("velocade-motion"));
+        ASSERT_NO_FATAL_FAILURE(writePicture(dir / kMaskFile, plainImage(8, 4, kMaskFileShade)));
+        useSearchPath(dir);
+        ASSERT_NO_FATAL_FAILURE(openEventLog());
+        for (const char* name : kFrames) addFrame(name, plainImage(8, 4, 200));
+        startScene();
+        useScreen(kScreen);
     }
 
     /// Position of the child in the layer's drawing order (later draws above).
@@ -151,38 +52,21 @@ protected:
             if (children[i].get() == node) return i;
         return children.size();
     }
-
-    /// The logged sounds and music, without their time stamps.
-    std::vector<json> sounds() const {
-        std::vector<json> lines;
-        std::ifstream in(dir / "events.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            json event = json::parse(line);
-            event.erase("t");
-            if (event["event"] == "sound" || event["event"] == "music") lines.push_back(event);
-        }
-        return lines;
-    }
-
-    fs::path dir;
-    std::vector<std::string> savedSearchPaths;
-    engine::Scene* scene = nullptr;
-    Node* layer = nullptr;
 };
 
 // ---- rotate and the fades ------------------------------------------------------------------------
 
 TEST_F(MotionKinds, RotateTurnsTheImageAboutItsCentreToTheAngleInTwoSeconds) {
     play(kind("rotate", {{"image", "pic.png"}, {"position", "{100,200}"}, {"angle", 90}}));
-    Sprite* image = child(kImageTag);
+    Sprite* image = sprite(kImageTag);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(frameOf(image), "pic.png");
     expectAt(image, screen({100, 200}));
     EXPECT_EQ(image->getAnchorPoint(), Vec2(0.5f, 0.5f));
     expectScale(image, kSx, kSy);
-    wait(1.0);
+    advance(1.0);
     EXPECT_NEAR(image->getRotation(), 45, 1);  // eased in and out: half way at half time
-    wait(1.05);
+    advance(1.05);
     EXPECT_FLOAT_EQ(image->getRotation(), 90);
 }
 
@@ -215,20 +99,20 @@ TEST_F(MotionKinds, FadesShowTheFullScreenImageAtTheCornerOverTime) {
     for (const FadeCase& c : cases) {
         SCOPED_TRACE(c.name);
         play(c.anim);
-        Sprite* image = child(kImageTag);
+        Sprite* image = sprite(kImageTag);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->getAnchorPoint(), Vec2(0, 0));
         expectScale(image, kSx, kSy);
         double now = 0;
         for (const FadeCheck& check : c.checks) {
-            wait(check.at - now);
+            advance(check.at - now);
             now = check.at;
             SCOPED_TRACE(check.at);
             expectAt(image, check.position);
             EXPECT_EQ(image->getOpacity(), check.opacity);
         }
         // A faded-out image stays until the next step clears it.
-        EXPECT_EQ(child(kImageTag), image);
+        EXPECT_EQ(sprite(kImageTag), image);
     }
 }
 
@@ -257,15 +141,14 @@ TEST_F(MotionKinds, MoveInMaskSlidesUnderTheMaskAndHidesByDirectionAndFlags) {
     };
     for (const MaskSlideCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ValueMap anim = kind("moveInMask", {{"image", "pic.png"},
-                                            {"move_from", c.from},
-                                            {"move_to", c.to},
-                                            {"mask", "mask.png"},
-                                            {"mask_location", "{10,20}"}});
-        for (const auto& [key, value] : c.flags) anim[key] = value;
-        play(anim);
-        Sprite* image = child(kImageTag);
-        Sprite* mask = child(kMaskTag);
+        play(withKeys(kind("moveInMask", {{"image", "pic.png"},
+                                          {"move_from", c.from},
+                                          {"move_to", c.to},
+                                          {"mask", "mask.png"},
+                                          {"mask_location", "{10,20}"}}),
+                      c.flags));
+        Sprite* image = sprite(kImageTag);
+        Sprite* mask = sprite(kMaskTag);
         ASSERT_NE(image, nullptr);
         ASSERT_NE(mask, nullptr);
         expectAt(image, screen(engine::pointFromString(c.from)));
@@ -275,9 +158,9 @@ TEST_F(MotionKinds, MoveInMaskSlidesUnderTheMaskAndHidesByDirectionAndFlags) {
         EXPECT_EQ(mask->getAnchorPoint(), Vec2(0, 0));
         expectScale(mask, kSx, kSy);
         EXPECT_GT(drawingOrder(mask), drawingOrder(image)) << "the mask covers the image";
-        wait(0.4);
+        advance(0.4);
         EXPECT_TRUE(image->isVisible());
-        wait(0.45);
+        advance(0.45);
         expectAt(image, screen(engine::pointFromString(c.to)));
         EXPECT_EQ(image->isVisible(), c.visibleAtEnd);
     }
@@ -289,7 +172,7 @@ TEST_F(MotionKinds, MoveInMaskTakesItsMaskFromAPictureFileWhenAsked) {
                              {"move_to", "{0,0}"},
                              {"mask", kMaskFile},
                              {"isMaskPng", true}}));
-    Sprite* mask = child(kMaskTag);
+    Sprite* mask = sprite(kMaskTag);
     ASSERT_NE(mask, nullptr);
     ASSERT_NE(mask->getTexture(), nullptr);
     EXPECT_EQ(mask->getTexture()->getImage().rgba[0], kMaskFileShade);
@@ -335,44 +218,45 @@ TEST_F(MotionKinds, MoveAndScaleMovesAndGrowsFromTheStartScale) {
     };
     for (const MoveAndScaleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ValueMap anim = kind("moveAndScale",
-                             {{"image", "pic.png"}, {"moveFrom", "{50,40}"}, {"moveTo", "{300,100}"}, {"scaleTo", 2}});
-        for (const auto& [key, value] : c.keys) anim[key] = value;
-        play(anim);
-        Sprite* image = child(kImageTag);
+        play(withKeys(kind("moveAndScale", {{"image", "pic.png"},
+                                            {"moveFrom", "{50,40}"},
+                                            {"moveTo", "{300,100}"},
+                                            {"scaleTo", 2}}),
+                      c.keys));
+        Sprite* image = sprite(kImageTag);
         ASSERT_NE(image, nullptr);
         expectScale(image, c.startScale.x, c.startScale.y);
         expectAt(image, screen({50, 40}));
         EXPECT_EQ(image->getAnchorPoint(), c.anchor);
-        wait(c.length - 0.1);
+        advance(c.length - 0.1);
         EXPECT_GT(std::abs(image->getScaleY() - 2 * kSy), 0.05) << "not there yet";
-        wait(0.15);
+        advance(0.15);
         expectScale(image, 2 * kSx, 2 * kSy);
         expectAt(image, screen(c.end));
         EXPECT_EQ(image->getOpacity(), c.endOpacity);
-        EXPECT_EQ(child(kMaskTag), nullptr) << "no mask was asked for";
+        EXPECT_EQ(sprite(kMaskTag), nullptr) << "no mask was asked for";
     }
 }
 
 TEST_F(MotionKinds, MoveAndScaleAddsItsMaskOverTheImage) {
     play(kind("moveAndScale",
               {{"image", "pic.png"}, {"mask", "mask.png"}, {"maskLocation", "{20,30}"}, {"scaleTo", 1}}));
-    Sprite* mask = child(kMaskTag);
+    Sprite* mask = sprite(kMaskTag);
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(frameOf(mask), "mask.png");
     expectAt(mask, screen({20, 30}));
     EXPECT_EQ(mask->getAnchorPoint(), Vec2(0, 0));
     expectScale(mask, kSx, kSy);
-    EXPECT_GT(drawingOrder(mask), drawingOrder(child(kImageTag)));
+    EXPECT_GT(drawingOrder(mask), drawingOrder(sprite(kImageTag)));
 }
 
 TEST_F(MotionKinds, SpecialMoveAndScaleSlidesAniDownUnderItsMaskTwoSecondsAfterItsOwnMove) {
     play(kind(
         "moveAndScale",
         {{"image", "pic.png"}, {"moveTo", "{300,100}"}, {"scaleTo", 1}, {"isSpecial", true}, {"mask", "pic3.png"}}));
-    wait(2.45);
+    advance(2.45);
     EXPECT_EQ(childrenTagged(kImageTag), 1) << "the slide starts 2 s after the 0.5 s move";
-    wait(0.1);
+    advance(0.1);
     ASSERT_EQ(childrenTagged(kImageTag), 2);
     ASSERT_EQ(childrenTagged(kMaskTag), 2);
     Sprite* slide = nullptr;
@@ -386,19 +270,19 @@ TEST_F(MotionKinds, SpecialMoveAndScaleSlidesAniDownUnderItsMaskTwoSecondsAfterI
     ASSERT_NE(slideMask, nullptr);
     EXPECT_GT(slide->getPositionY(), screen({0, 70}).y) << "it starts at (0, 80)";
     expectAt(slideMask, {0, 0});
-    wait(0.85);
+    advance(0.85);
     expectAt(slide, {0, 0});
     EXPECT_TRUE(slide->isVisible());
     // The moved image and its mask stay under the slide.
-    expectAt(child(kImageTag), screen({300, 100}));
-    EXPECT_EQ(frameOf(child(kMaskTag)), "pic3.png");
+    expectAt(sprite(kImageTag), screen({300, 100}));
+    EXPECT_EQ(frameOf(sprite(kMaskTag)), "pic3.png");
 }
 
 TEST_F(MotionKinds, TheNextStepRemovesTheImagesAndCancelsThePendingSlide) {
     play(kind("moveAndScale", {{"image", "pic.png"}, {"scaleTo", 1}, {"isSpecial", true}, {"mask", "pic3.png"}}));
-    wait(1.0);
+    advance(1.0);
     play({{"aniType", "fadeIn"}, {"count", 0}});
-    wait(2.0);
+    advance(2.0);
     EXPECT_EQ(childrenTagged(kImageTag), 0);
     EXPECT_EQ(childrenTagged(kMaskTag), 0);
 }
@@ -409,7 +293,7 @@ TEST_F(MotionKinds, SoundKindsPlayAnEffectOnceOrLoopTheMusicWithoutANode) {
     const std::size_t before = layer->getChildrenCount();
     play(kind("playAudio", {{"audioName", "ding.mp3"}}));
     play(kind("playBackgroundMusic", {{"audioName", "theme.mp3"}}));
-    wait(0.5);
+    advance(0.5);
     EXPECT_EQ(layer->getChildrenCount(), before);
     const std::vector<json> expected{{{"event", "sound"}, {"file", "ding.mp3"}, {"volume", 0.8}},
                                      {{"event", "music"}, {"file", "theme.mp3"}, {"loop", true}}};
@@ -420,17 +304,17 @@ TEST_F(MotionKinds, SoundKindsPlayAnEffectOnceOrLoopTheMusicWithoutANode) {
 
 TEST_F(MotionKinds, CodeCursorBlinksOnceASecondAtItsOwnSizeWhereverTheScreen) {
     play(kind("codeCursor", {{"location", "{100,200}"}}));
-    Sprite* cursor = child(kImageTag);
+    Sprite* cursor = sprite(kImageTag);
     ASSERT_NE(cursor, nullptr);
     EXPECT_EQ(frameOf(cursor), "guangbiao.png");
     expectAt(cursor, screen({100, 200}));
     EXPECT_EQ(cursor->getAnchorPoint(), Vec2(0, 0));
     expectScale(cursor, 1, 1);
     // Seen every half second, between the switches: it changes every time.
-    wait(0.25);
+    advance(0.25);
     bool before = cursor->isVisible();
     for (int half = 0; half < 6; ++half) {
-        wait(0.5);
+        advance(0.5);
         EXPECT_NE(cursor->isVisible(), before) << "at " << now();
         before = cursor->isVisible();
     }
@@ -439,71 +323,71 @@ TEST_F(MotionKinds, CodeCursorBlinksOnceASecondAtItsOwnSizeWhereverTheScreen) {
 // ---- sequences ------------------------------------------------------------------------------------------
 
 TEST_F(MotionKinds, MoveSequenceSlidesEachImageFromItsStartToItsEndInTurn) {
-    play(kind("moveSequence", {{"aniImages", list({"pic.png", "pic2.png", "pic3.png"})},
-                               {"aniFromLocations", list({"{0,0}", "{10,10}", "{20,20}"})},
-                               {"aniToLocations", list({"{100,0}", "{110,10}", "{120,20}"})},
+    play(kind("moveSequence", {{"aniImages", valueList({"pic.png", "pic2.png", "pic3.png"})},
+                               {"aniFromLocations", valueList({"{0,0}", "{10,10}", "{20,20}"})},
+                               {"aniToLocations", valueList({"{100,0}", "{110,10}", "{120,20}"})},
                                {"aniInterval", 0.5}}));
     for (int i = 0; i < 3; ++i) {
-        ASSERT_NE(child(kImageTag + i), nullptr);
-        EXPECT_EQ(frameOf(child(kImageTag + i)), kFrames[i]);
-        expectScale(child(kImageTag + i), kSx, kSy);
+        ASSERT_NE(sprite(kImageTag + i), nullptr);
+        EXPECT_EQ(frameOf(sprite(kImageTag + i)), kFrames[i]);
+        expectScale(sprite(kImageTag + i), kSx, kSy);
     }
-    wait(0.95);
-    expectAt(child(kImageTag + 2), screen({20, 20}));  // starts at 1.0 s
-    wait(0.1);
-    expectAt(child(kImageTag), screen({100, 0}));
-    EXPECT_LT(child(kImageTag + 1)->getPositionX(), screen({110, 0}).x);  // arrives at 1.5 s
-    wait(1.0);
-    expectAt(child(kImageTag + 1), screen({110, 10}));
-    expectAt(child(kImageTag + 2), screen({120, 20}));
+    advance(0.95);
+    expectAt(sprite(kImageTag + 2), screen({20, 20}));  // starts at 1.0 s
+    advance(0.1);
+    expectAt(sprite(kImageTag), screen({100, 0}));
+    EXPECT_LT(sprite(kImageTag + 1)->getPositionX(), screen({110, 0}).x);  // arrives at 1.5 s
+    advance(1.0);
+    expectAt(sprite(kImageTag + 1), screen({110, 10}));
+    expectAt(sprite(kImageTag + 2), screen({120, 20}));
 }
 
 TEST_F(MotionKinds, SequencesSkipImagesThatHaveNoPointOrNoPicture) {
-    play(kind("moveSequence", {{"aniImages", list({"pic.png", "missing.png", "pic3.png"})},
-                               {"aniFromLocations", list({"{0,0}", "{10,10}"})},
-                               {"aniToLocations", list({"{100,0}", "{110,10}", "{120,20}"})}}));
-    EXPECT_NE(child(kImageTag), nullptr);
-    EXPECT_EQ(child(kImageTag + 1), nullptr);
-    EXPECT_EQ(child(kImageTag + 2), nullptr);
-    play(kind("fadeInSequence", {{"aniImages", list({"pic.png", "pic2.png"})},
+    play(kind("moveSequence", {{"aniImages", valueList({"pic.png", "missing.png", "pic3.png"})},
+                               {"aniFromLocations", valueList({"{0,0}", "{10,10}"})},
+                               {"aniToLocations", valueList({"{100,0}", "{110,10}", "{120,20}"})}}));
+    EXPECT_NE(sprite(kImageTag), nullptr);
+    EXPECT_EQ(sprite(kImageTag + 1), nullptr);
+    EXPECT_EQ(sprite(kImageTag + 2), nullptr);
+    play(kind("fadeInSequence", {{"aniImages", valueList({"pic.png", "pic2.png"})},
                                  {"hasMove", true},
-                                 {"aniFromLocations", list({"{0,0}"})},
-                                 {"aniToLocations", list({"{5,5}"})}}));
-    EXPECT_NE(child(kImageTag), nullptr);
-    EXPECT_EQ(child(kImageTag + 1), nullptr);
-    wait(1.1);
+                                 {"aniFromLocations", valueList({"{0,0}"})},
+                                 {"aniToLocations", valueList({"{5,5}"})}}));
+    EXPECT_NE(sprite(kImageTag), nullptr);
+    EXPECT_EQ(sprite(kImageTag + 1), nullptr);
+    advance(1.1);
 }
 
 TEST_F(MotionKinds, FadeInSequenceFadesImagesInTurnOrSlidesThemAllAtOnce) {
-    const ValueMap images{{"aniImages", list({"pic.png", "pic2.png"})}, {"aniInterval", 1.0}};
+    const ValueMap images{{"aniImages", valueList({"pic.png", "pic2.png"})}, {"aniInterval", 1.0}};
     ValueMap fading = kind("fadeInSequence", images);
     play(fading);
-    wait(0.35);
-    EXPECT_EQ(child(kImageTag)->getOpacity(), 255);
-    EXPECT_EQ(child(kImageTag + 1)->getOpacity(), 0);
-    expectAt(child(kImageTag + 1), {0, 0});
-    wait(1.0);
-    EXPECT_EQ(child(kImageTag + 1)->getOpacity(), 255);
+    advance(0.35);
+    EXPECT_EQ(sprite(kImageTag)->getOpacity(), 255);
+    EXPECT_EQ(sprite(kImageTag + 1)->getOpacity(), 0);
+    expectAt(sprite(kImageTag + 1), {0, 0});
+    advance(1.0);
+    EXPECT_EQ(sprite(kImageTag + 1)->getOpacity(), 255);
 
     ValueMap sliding = kind("fadeInSequence", images);
     sliding["hasMove"] = true;
-    sliding["aniFromLocations"] = list({"{0,0}", "{10,10}"});
-    sliding["aniToLocations"] = list({"{100,0}", "{110,10}"});
+    sliding["aniFromLocations"] = valueList({"{0,0}", "{10,10}"});
+    sliding["aniToLocations"] = valueList({"{100,0}", "{110,10}"});
     play(sliding);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(child(kImageTag + i)->getOpacity(), 255);
-        expectScale(child(kImageTag + i), kSx, kSy);
+        EXPECT_EQ(sprite(kImageTag + i)->getOpacity(), 255);
+        expectScale(sprite(kImageTag + i), kSx, kSy);
     }
-    wait(1.05);
-    expectAt(child(kImageTag), screen({100, 0}));
-    expectAt(child(kImageTag + 1), screen({110, 10}));
+    advance(1.05);
+    expectAt(sprite(kImageTag), screen({100, 0}));
+    expectAt(sprite(kImageTag + 1), screen({110, 10}));
 }
 
 TEST_F(MotionKinds, FadeInAndRotationFadesThePictureInAndSpinsTheImageOnItForEver) {
     play(kind("fadeInAndRotation",
               {{"fadeInImage", "pic.png"}, {"animationImage", "wheel.png"}, {"animationPos", "{300,200}"}}));
-    Sprite* picture = child(kImageTag);
-    Sprite* wheel = child(kSecondTag);
+    Sprite* picture = sprite(kImageTag);
+    Sprite* wheel = sprite(kSecondTag);
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(wheel, nullptr);
     EXPECT_EQ(picture->getOpacity(), 0);
@@ -511,38 +395,38 @@ TEST_F(MotionKinds, FadeInAndRotationFadesThePictureInAndSpinsTheImageOnItForEve
     EXPECT_EQ(wheel->getAnchorPoint(), Vec2(0.5f, 0.5f));
     expectScale(wheel, kSx, kSy);
     EXPECT_FALSE(wheel->isVisible());
-    wait(0.55);
+    advance(0.55);
     EXPECT_EQ(picture->getOpacity(), 255);
     EXPECT_TRUE(wheel->isVisible());
-    wait(1.95);  // 2.5 s: two whole turns
+    advance(1.95);  // 2.5 s: two whole turns
     EXPECT_NEAR(wheel->getRotation(), 720, 2);
-    wait(10);
+    advance(10);
     EXPECT_NEAR(wheel->getRotation(), 4320, 2);
 }
 
 TEST_F(MotionKinds, MoveInOneSequenceVisitsThePointsInOrderUnderItsMask) {
-    play(kind(
-        "moveInOneSequence",
-        {{"imgPrefix", "pic.png"}, {"aniToLocations", list({"{100,0}", "{100,100}"})}, {"maskImage", "mask.png"}}));
-    Sprite* image = child(kImageTag);
-    Sprite* mask = child(kSecondTag);
+    play(kind("moveInOneSequence", {{"imgPrefix", "pic.png"},
+                                    {"aniToLocations", valueList({"{100,0}", "{100,100}"})},
+                                    {"maskImage", "mask.png"}}));
+    Sprite* image = sprite(kImageTag);
+    Sprite* mask = sprite(kSecondTag);
     ASSERT_NE(image, nullptr);
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(frameOf(image), "pic.png");
     EXPECT_EQ(frameOf(mask), "mask.png");
     EXPECT_GT(drawingOrder(mask), drawingOrder(image));
     expectScale(mask, kSx, kSy);
-    wait(0.5);
+    advance(0.5);
     expectAt(image, {0, 0});
-    wait(1.0);
+    advance(1.0);
     expectAt(image, screen({100, 0}));
-    wait(1.0);
+    advance(1.0);
     expectAt(image, screen({100, 100}));
 
     play(kind("moveInOneSequence", {{"imgPrefix", "pic.png"}}));
-    wait(2.0);
-    expectAt(child(kImageTag), {0, 0});
-    EXPECT_EQ(child(kSecondTag), nullptr);
+    advance(2.0);
+    expectAt(sprite(kImageTag), {0, 0});
+    EXPECT_EQ(sprite(kSecondTag), nullptr);
 }
 
 // ---- filtering and missing pictures --------------------------------------------------------------------
@@ -578,12 +462,13 @@ TEST_F(MotionKinds, EachKindChoosesTheFilteringOfItsPictures) {
          kind("fadeInAndRotation", {{"fadeInImage", "pic.png"}, {"animationImage", "wheel.png"}}), kSecondTag,
          Sampling::kNearest},
         {"moveSequence",
-         kind("moveSequence", {{"aniImages", list({"pic.png"})},
-                               {"aniFromLocations", list({"{0,0}"})},
-                               {"aniToLocations", list({"{0,0}"})}}),
+         kind("moveSequence", {{"aniImages", valueList({"pic.png"})},
+                               {"aniFromLocations", valueList({"{0,0}"})},
+                               {"aniToLocations", valueList({"{0,0}"})}}),
          kImageTag, Sampling::kUnchanged},
         {"moveInOneSequence", kind("moveInOneSequence", {{"imgPrefix", "pic.png"}}), kImageTag, Sampling::kUnchanged},
-        {"fadeInSequence", kind("fadeInSequence", {{"aniImages", list({"pic.png"})}}), kImageTag, Sampling::kUnchanged},
+        {"fadeInSequence", kind("fadeInSequence", {{"aniImages", valueList({"pic.png"})}}), kImageTag,
+         Sampling::kUnchanged},
     };
     for (const SamplingCase& c : cases) {
         for (bool aliasedBefore : {false, true}) {
@@ -595,28 +480,28 @@ TEST_F(MotionKinds, EachKindChoosesTheFilteringOfItsPictures) {
                 aliasedBefore ? texture->setAliasTexParameters() : texture->setAntiAliasTexParameters();
             }
             play(c.anim);
-            Sprite* sprite = child(c.tag);
-            ASSERT_NE(sprite, nullptr);
+            Sprite* picture = sprite(c.tag);
+            ASSERT_NE(picture, nullptr);
             const bool expected =
                 c.sampling == Sampling::kNearest || (c.sampling == Sampling::kUnchanged && aliasedBefore);
-            EXPECT_EQ(sprite->getTexture()->isAliased(), expected);
+            EXPECT_EQ(picture->getTexture()->isAliased(), expected);
         }
     }
 }
 
 TEST_F(MotionKinds, AMissingPictureIsSkippedAndTheRestOfTheKindStillPlays) {
     play(kind("moveInMask", {{"image", "missing.png"}, {"mask", "mask.png"}}));
-    EXPECT_EQ(child(kImageTag), nullptr);
-    EXPECT_NE(child(kMaskTag), nullptr);
+    EXPECT_EQ(sprite(kImageTag), nullptr);
+    EXPECT_NE(sprite(kMaskTag), nullptr);
     play(kind("fadeInAndRotation", {{"fadeInImage", "missing.png"}, {"animationImage", "wheel.png"}}));
-    EXPECT_EQ(child(kImageTag), nullptr);
-    EXPECT_NE(child(kSecondTag), nullptr);
+    EXPECT_EQ(sprite(kImageTag), nullptr);
+    EXPECT_NE(sprite(kSecondTag), nullptr);
     play(kind("moveAndScale", {{"image", "missing.png"}, {"isSpecial", true}, {"mask", "mask.png"}}));
-    EXPECT_EQ(child(kImageTag), nullptr);
-    EXPECT_NE(child(kMaskTag), nullptr);
+    EXPECT_EQ(sprite(kImageTag), nullptr);
+    EXPECT_NE(sprite(kMaskTag), nullptr);
     for (const char* name : {"rotate", "fadeIn", "fadeOut", "fadeInOut"}) play(kind(name, {{"image", "missing.png"}}));
-    wait(4);
-    EXPECT_EQ(child(kImageTag), nullptr);
+    advance(4);
+    EXPECT_EQ(sprite(kImageTag), nullptr);
 }
 
 }  // namespace

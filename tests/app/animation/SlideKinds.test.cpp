@@ -4,35 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "animation/GlobalSceanView.h"
+#include "app/animation/KindTestSupport.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/data/FileUtils.h"
-#include "engine/nodes/Scene.h"
-#include "engine/platform/SdlImageCodec.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
-#include "engine/sprites/SpriteFrameCache.h"
-#include "state/Global.h"
-#include "support/EngineFixture.h"
 
-using animation::GlobalSceanView;
-using engine::Node;
-using engine::Size;
-using engine::Sprite;
-using engine::ValueMap;
-using engine::Vec2;
 namespace fs = std::filesystem;
 
 namespace {
+
+using namespace testing_support;
 
 constexpr int kFirstBarTag = 10001;
 constexpr int kCursorTag = 10005;
@@ -42,29 +28,9 @@ constexpr const char* kMediaFolder = "xcode9_m7_l2";
 constexpr const char* kPreviousPicture = "menu7lesson2_6.png";  // step 7 of lesson 2 in chapter 7
 constexpr int kStep = 7;
 
-engine::Image plainImage(int size) {
-    return {size, size, std::vector<uint8_t>(static_cast<std::size_t>(size * size * 4), 120)};
-}
+engine::Image squarePicture(int size) { return plainImage(size, size, 120); }
 
-ValueMap slideMap(ValueMap extra) {
-    ValueMap map{{"aniType", "slideAndCursor"}, {"count", 1}};
-    for (const auto& [key, value] : extra) map[key] = value;
-    return map;
-}
-
-std::string frameOf(const Node* node) {
-    const auto* sprite = dynamic_cast<const Sprite*>(node);
-    return sprite && sprite->getSpriteFrame() ? sprite->getSpriteFrame()->getName() : "";
-}
-
-/// Anchor, position and scale of a node, as one line.
-std::string placement(const Node* node) {
-    std::ostringstream out;
-    out << "anchor (" << node->getAnchorPoint().x << ", " << node->getAnchorPoint().y << ") at ("
-        << node->getPositionX() << ", " << node->getPositionY() << ") scale (" << node->getScaleX() << ", "
-        << node->getScaleY() << ")";
-    return out.str();
-}
+ValueMap slideMap(ValueMap extra) { return kind("slideAndCursor", std::move(extra)); }
 
 /// Size and colour of a bar, as one line.
 std::string barLooks(const Sprite* bar) {
@@ -76,86 +42,39 @@ std::string barLooks(const Sprite* bar) {
 
 /// A content layer in a running scene, on lesson 2 of chapter 7, whose media folder holds the
 /// picture of step 6.
-class SlideKinds : public testing_support::EngineFixture {
+class SlideKinds : public KindFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::ImageCodec::install(std::make_unique<engine::SdlImageCodec>());
-        std::string pattern = (fs::temp_directory_path() / "velocade-slides-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        auto* files = engine::FileUtils::getInstance();
-        savedWritablePath = files->getWritablePath();
-        files->setWritablePath(dir.string());
+        KindFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(createFolder("velocade-slides"));
+        useWritablePath(dir);
         fs::create_directories(dir / kMediaFolder);
-        std::string error;
-        const std::string picture = (dir / kMediaFolder / kPreviousPicture).string();
-        ASSERT_TRUE(engine::ImageCodec::get()->writePng(plainImage(16), picture, &error)) << error;
-        for (const char* name : kFrames) {
-            engine::Texture2D* texture = engine::Texture2D::create(plainImage(4));
-            engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-                engine::SpriteFrame::create(name, texture, {0, 0, 4, 4}), name);
-        }
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        state::Global::destroyInstance();
-        state::Global::getInstance().currentChapter = 7;
-        state::Global::getInstance().currentLesson = 2;
+        ASSERT_NO_FATAL_FAILURE(writePicture(dir / kMediaFolder / kPreviousPicture, squarePicture(16)));
+        for (const char* name : kFrames) addFrame(name, squarePicture(4));
+        startScene();
+        startLesson(7, 2);
         useScreen({1334, 750});
     }
 
-    void TearDown() override {
-        for (const char* name : kFrames) engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
-        GlobalSceanView::destroyInstance();
-        state::Global::destroyInstance();
-        EngineFixture::TearDown();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        if (!savedWritablePath.empty()) engine::FileUtils::getInstance()->setWritablePath(savedWritablePath);
-        fs::remove_all(dir);
-    }
-
-    /// A screen of `size`, measured by a fresh runner, with a new content layer.
-    void useScreen(Size size) {
-        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(size.width, size.height,
-                                                                                 engine::ResolutionPolicy::Stretch);
-        GlobalSceanView::destroyInstance();
-        if (layer) layer->removeFromParent();
-        layer = Node::create();
-        scene->addChild(layer);
-    }
-
     void play(const ValueMap& anim, Vec2 slideLocation = {100, 400}) {
-        GlobalSceanView::getInstance()->playAnimation(anim, layer, slideLocation, kStep);
+        runner().playAnimation(anim, layer, slideLocation, kStep);
     }
 
-    static void advance(double seconds) { runFrames(static_cast<int>(std::lround(seconds * 60))); }
     static void advanceTo(double at) { advance(at - now()); }
-
-    Sprite* child(int tag) const { return dynamic_cast<Sprite*>(layer->getChildByTag(tag)); }
-    int childrenTagged(int tag) const {
-        int count = 0;
-        for (const auto& node : layer->getChildren()) count += node->getTag() == tag ? 1 : 0;
-        return count;
-    }
-
-    fs::path dir;
-    std::string savedWritablePath;
-    engine::Scene* scene = nullptr;
-    Node* layer = nullptr;
 };
 
 TEST_F(SlideKinds, TwoBarsShrinkOneAfterTheOtherThenTheCursorBlinks) {
     useScreen({2436, 1125});
     play(slideMap({{"toPercents", "5,2"}}), {645, 148});
-    Sprite* first = child(kFirstBarTag);
-    Sprite* second = child(kFirstBarTag + 1);
+    Sprite* first = sprite(kFirstBarTag);
+    Sprite* second = sprite(kFirstBarTag + 1);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     // Right ends at x 1130, the second bar 16 units below the first.
     EXPECT_EQ(placement(first), "anchor (1, 0.5) at (1695, 222) scale (1.5, 1.5)");
     EXPECT_EQ(placement(second), "anchor (1, 0.5) at (1695, 198) scale (1.5, 1.5)");
     EXPECT_EQ(barLooks(first), "826 x 23 rgb (33, 33, 33)");
-    Sprite* cursor = child(kCursorTag);
+    Sprite* cursor = sprite(kCursorTag);
     ASSERT_NE(cursor, nullptr);
 
     struct Moment {
@@ -174,11 +93,11 @@ TEST_F(SlideKinds, TwoBarsShrinkOneAfterTheOtherThenTheCursorBlinks) {
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.at);
         advanceTo(m.at);
-        ASSERT_EQ(child(kFirstBarTag) != nullptr, m.firstScaleX != 0);
+        ASSERT_EQ(sprite(kFirstBarTag) != nullptr, m.firstScaleX != 0);
         if (m.firstScaleX != 0) {
             EXPECT_NEAR(first->getScaleX(), m.firstScaleX, 1e-3);
         }
-        ASSERT_EQ(child(kFirstBarTag + 1) != nullptr, m.secondScaleX != 0);
+        ASSERT_EQ(sprite(kFirstBarTag + 1) != nullptr, m.secondScaleX != 0);
         if (m.secondScaleX != 0) {
             EXPECT_NEAR(second->getScaleX(), m.secondScaleX, 1e-3);
             EXPECT_FLOAT_EQ(second->getScaleY(), 1.5f);
@@ -219,8 +138,8 @@ TEST_F(SlideKinds, KeysPlaceSizeAndColourTheBars) {
         ValueMap keys = c.keys;
         keys["toPercents"] = "0,0";
         play(slideMap(keys));
-        Sprite* first = child(kFirstBarTag);
-        Sprite* second = child(kFirstBarTag + 1);
+        Sprite* first = sprite(kFirstBarTag);
+        Sprite* second = sprite(kFirstBarTag + 1);
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
         EXPECT_EQ(placement(first), c.firstBar);
@@ -240,27 +159,27 @@ TEST_F(SlideKinds, FractionsFromOneUpCountInTenths) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.piece);
         play(slideMap({{"toPercents", c.piece}}));
-        Sprite* bar = child(kFirstBarTag);
+        Sprite* bar = sprite(kFirstBarTag);
         const double shrink = (1 - c.kept) * 2;
         const double start = now();
         advanceTo(start + shrink / 2);
         EXPECT_NEAR(bar->getScaleX(), 1 - (1 - c.kept) / 2, 0.01);
         advanceTo(start + shrink + 0.05);
-        EXPECT_EQ(child(kFirstBarTag), nullptr);
+        EXPECT_EQ(sprite(kFirstBarTag), nullptr);
     }
 }
 
 TEST_F(SlideKinds, AWholeBarGoesAtOnce) {
     play(slideMap({{"toPercents", "10"}}));
-    ASSERT_NE(child(kFirstBarTag), nullptr);
+    ASSERT_NE(sprite(kFirstBarTag), nullptr);
     advance(1.0 / 60);
-    EXPECT_EQ(child(kFirstBarTag), nullptr);
+    EXPECT_EQ(sprite(kFirstBarTag), nullptr);
 }
 
 TEST_F(SlideKinds, WithoutFractionsTheCursorBlinksAtOnce) {
     play(slideMap({}));
-    EXPECT_EQ(child(kFirstBarTag), nullptr);
-    Sprite* cursor = child(kCursorTag);
+    EXPECT_EQ(sprite(kFirstBarTag), nullptr);
+    Sprite* cursor = sprite(kCursorTag);
     ASSERT_NE(cursor, nullptr);
     advance(0.25);
     EXPECT_FALSE(cursor->isVisible());
@@ -270,13 +189,13 @@ TEST_F(SlideKinds, WithoutFractionsTheCursorBlinksAtOnce) {
 
 TEST_F(SlideKinds, AnotherDurationMovesTheBarsButNotTheCursor) {
     play(slideMap({{"toPercents", "5"}, {"duration", 4}}));
-    Sprite* cursor = child(kCursorTag);
+    Sprite* cursor = sprite(kCursorTag);
     advanceTo(1.75);
-    EXPECT_NE(child(kFirstBarTag), nullptr);
+    EXPECT_NE(sprite(kFirstBarTag), nullptr);
     EXPECT_TRUE(cursor->isVisible());
-    EXPECT_NEAR(child(kFirstBarTag)->getScaleX(), 0.5625f, 1e-3);
+    EXPECT_NEAR(sprite(kFirstBarTag)->getScaleX(), 0.5625f, 1e-3);
     advanceTo(2.05);
-    EXPECT_EQ(child(kFirstBarTag), nullptr);
+    EXPECT_EQ(sprite(kFirstBarTag), nullptr);
 }
 
 TEST_F(SlideKinds, TheCursorIsNamedOrTheStepCursor) {
@@ -290,7 +209,7 @@ TEST_F(SlideKinds, TheCursorIsNamedOrTheStepCursor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         play(slideMap({{"cursorImage", c.image}, {"location", "{619,89}"}, {"toPercents", "5"}}));
-        Sprite* cursor = child(kCursorTag);
+        Sprite* cursor = sprite(kCursorTag);
         ASSERT_NE(cursor, nullptr);
         EXPECT_EQ(frameOf(cursor), c.shown);
         EXPECT_EQ(placement(cursor), "anchor (0, 0) at (928.5, 133.5) scale (1.5, 1.5)");
@@ -302,18 +221,18 @@ TEST_F(SlideKinds, TheCursorIsNamedOrTheStepCursor) {
 TEST_F(SlideKinds, AMissingCursorLeavesTheBars) {
     const int problemsBefore = engine::log::problemCount();
     play(slideMap({{"cursorImage", "missing.png"}, {"toPercents", "5"}}));
-    EXPECT_EQ(child(kCursorTag), nullptr);
-    EXPECT_NE(child(kFirstBarTag), nullptr);
+    EXPECT_EQ(sprite(kCursorTag), nullptr);
+    EXPECT_NE(sprite(kFirstBarTag), nullptr);
     EXPECT_GT(engine::log::problemCount(), problemsBefore);
 }
 
 TEST_F(SlideKinds, ThePreviousStepsPictureShowsItsRightPartUntilTheBarsAreDone) {
     useScreen({2436, 1125});
     play(slideMap({{"toPercents", "0"}}));
-    EXPECT_EQ(child(kPictureTag), nullptr);
+    EXPECT_EQ(sprite(kPictureTag), nullptr);
 
     play(slideMap({{"toPercents", "0"}, {"shouldShowPreBg", true}}));
-    Sprite* picture = child(kPictureTag);
+    Sprite* picture = sprite(kPictureTag);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getTexture(),
               engine::TextureCache::getInstance()->getTextureForKey((dir / kMediaFolder / kPreviousPicture).string()));
@@ -330,18 +249,18 @@ TEST_F(SlideKinds, AMissingPreviousPictureLeavesTheRest) {
     fs::remove(dir / kMediaFolder / kPreviousPicture);
     const int problemsBefore = engine::log::problemCount();
     play(slideMap({{"toPercents", "0"}, {"shouldShowPreBg", true}}));
-    EXPECT_EQ(child(kPictureTag), nullptr);
-    EXPECT_NE(child(kFirstBarTag), nullptr);
-    EXPECT_NE(child(kCursorTag), nullptr);
+    EXPECT_EQ(sprite(kPictureTag), nullptr);
+    EXPECT_NE(sprite(kFirstBarTag), nullptr);
+    EXPECT_NE(sprite(kCursorTag), nullptr);
     EXPECT_GT(engine::log::problemCount(), problemsBefore);
 }
 
 TEST_F(SlideKinds, TheFadeInFollowsHalfASecondAfterTheBars) {
     play(slideMap({{"toPercents", "0"}, {"hasFadeIn", true}, {"image", "panel.png"}}));
     advanceTo(2.45);
-    EXPECT_EQ(child(kFirstBarTag), nullptr);
+    EXPECT_EQ(sprite(kFirstBarTag), nullptr);
     advanceTo(2.55);
-    Sprite* image = child(kFirstBarTag);
+    Sprite* image = sprite(kFirstBarTag);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(frameOf(image), "panel.png");
     advanceTo(3.1);
@@ -353,7 +272,7 @@ TEST_F(SlideKinds, TheNextStepCancelsThePendingFadeIn) {
     advance(1);
     play({{"count", 0}});
     advance(3);
-    EXPECT_EQ(child(kFirstBarTag), nullptr);
+    EXPECT_EQ(sprite(kFirstBarTag), nullptr);
 }
 
 TEST_F(SlideKinds, FromTheFifthBarOnTagsAreSharedWithTheCursorAndThePicture) {

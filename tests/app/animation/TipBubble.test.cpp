@@ -6,97 +6,52 @@
 #include <string>
 #include <vector>
 
-#include "animation/GlobalSceanView.h"
+#include "app/animation/KindTestSupport.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RepeatForever.h"
-#include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "state/Global.h"
-#include "support/EngineFixture.h"
-
-using animation::GlobalSceanView;
-using engine::Node;
-using engine::Size;
-using engine::Sprite;
-using engine::Vec2;
 
 namespace {
 
+using namespace testing_support;
+
 constexpr const char* kPictures[] = {"tip.png", "tip2.png", "tip3.png", "tip4.png", "tipButtonBg.png",
                                      "tipButtonLabel.png"};
-
-/// Each picture on a texture of its own, so that its filtering can be checked alone.
-void addPicture(const std::string& name) {
-    engine::Image image{4, 4, std::vector<uint8_t>(4 * 4 * 4, 200)};
-    engine::Texture2D* texture = engine::Texture2D::create(std::move(image));
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::create(name, texture, {0, 0, 4, 4}), name);
-}
 
 engine::SpriteFrame* picture(const std::string& name) {
     return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
 }
 
-engine::ValueVector texts(std::initializer_list<const char*> items) {
-    engine::ValueVector list;
-    for (const char* item : items) list.emplace_back(item);
-    return list;
-}
-
 /// Gesture lists of consecutive steps.
 engine::ValueVector gestureSteps(std::initializer_list<std::initializer_list<const char*>> steps) {
     engine::ValueVector list;
-    for (auto step : steps) list.emplace_back(texts(step));
+    for (auto step : steps) list.emplace_back(valueList(step));
     return list;
-}
-
-void expectAt(const Node* node, Vec2 expected) {
-    EXPECT_NEAR(node->getPositionX(), expected.x, 1e-3);
-    EXPECT_NEAR(node->getPositionY(), expected.y, 1e-3);
 }
 
 /// A content layer as the lesson player builds it: the hidden bubble with its text label and
 /// tip button, on a screen of the size each test chooses. Lesson 1 of chapter 1 has 5 steps; the
 /// learner plays it with subtitles on.
-class TipBubble : public testing_support::EngineFixture {
+class TipBubble : public KindFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        for (const char* name : kPictures) addPicture(name);
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        state::Global::destroyInstance();
+        KindFixture::SetUp();
+        for (const char* name : kPictures) addFrame(name, plainImage(4, 4, 200));
+        startScene();
+        startLesson(1, 1);
         state::Global& g = global();
         g.subtitleHidden = 0;
         g.viewingMode = 0;
-        g.currentChapter = 1;
-        g.currentLesson = 1;
         g.lessonStepCounts = {{5}};
         useScreen({1334, 750});
     }
 
-    void TearDown() override {
-        for (const char* name : kPictures) engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
-        GlobalSceanView::destroyInstance();
-        state::Global::destroyInstance();
-        EngineFixture::TearDown();
-    }
-
-    /// A screen of `size`, measured by a fresh runner, with a new content layer.
-    void useScreen(Size size) {
-        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(size.width, size.height,
-                                                                                 engine::ResolutionPolicy::Stretch);
-        GlobalSceanView::destroyInstance();
-        buildLayer();
-    }
-
-    void buildLayer() {
-        if (layer) layer->removeFromParent();
-        layer = Node::create();
-        scene->addChild(layer);
+    void buildLayer() override {
+        KindFixture::buildLayer();
         bubble = Sprite::createWithSpriteFrameName("tip.png");
         bubble->setAnchorPoint({0, 0});
         bubble->setVisible(false);
@@ -121,16 +76,13 @@ protected:
     }
 
     static state::Global& global() { return state::Global::getInstance(); }
-    static GlobalSceanView& runner() { return *GlobalSceanView::getInstance(); }
-    std::string bubblePicture() const { return bubble->getSpriteFrame() ? bubble->getSpriteFrame()->getName() : ""; }
+    std::string bubblePicture() const { return frameOf(bubble); }
 
-    engine::Scene* scene = nullptr;
-    Node* layer = nullptr;
     Sprite* bubble = nullptr;
     engine::Label* text = nullptr;
     Sprite* buttonBackground = nullptr;
     Sprite* buttonLabel = nullptr;
-    const engine::ValueVector tips = texts({"Tap the button||author note", "Two", "Three", "Four", "Five", "Six"});
+    const engine::ValueVector tips = valueList({"Tap the button||author note", "Two", "Three", "Four", "Five", "Six"});
 };
 
 // ---- picture and place -------------------------------------------------------------------------
@@ -264,7 +216,7 @@ TEST_F(TipBubble, ShowingAgainMidwayRestartsTheRiseFromTheNewPlace) {
 
 TEST_F(TipBubble, AZeroTipHidesTheBubbleOfThePreviousStep) {
     showEverything();
-    runner().showTip(layer, texts({"0||nothing to say here"}), 1, {800, 500}, 1, 0, 0);
+    runner().showTip(layer, valueList({"0||nothing to say here"}), 1, {800, 500}, 1, 0, 0);
     EXPECT_FALSE(bubble->isVisible());
     EXPECT_FALSE(text->isVisible());
     EXPECT_FALSE(buttonLabel->isVisible());

@@ -4,18 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 
-#include "app/CourseFixture.h"
-#include "app/ProgramRun.h"
-#include "engine/data/UserDefault.h"
+#include "app/lesson/PlayerScenario.h"
 
 namespace {
 
 using nlohmann::json;
-using testing_support::CourseFixture;
-using testing_support::FixtureStep;
-using testing_support::ProgramRun;
+using namespace testing_support;
 
 // At 1334 x 750 (view y = 750 - screen y): the panel button after it settles, and the panel's
 // controls once the panel is down.
@@ -23,50 +18,6 @@ constexpr const char* kOpenPanel = "tap 1150 15\nwait 0.4";
 constexpr const char* kSubtitleSwitch = "tap 1040 59";
 constexpr const char* kModeSwitch = "tap 1150 59";
 constexpr const char* kEmptyPlace = "tap 667 400";
-
-ProgramRun play(const CourseFixture& course, const std::string& script, const std::string& lang = "zh",
-                const std::string& dataDir = "", const std::string& where = "lesson:1:1") {
-    std::vector<std::string> args = course.args();
-    for (const char* a : {"--start", where.c_str(), "--lang", lang.c_str()}) args.emplace_back(a);
-    ProgramRun run = testing_support::runProgram(script + "\nquit\n", args, dataDir);
-    EXPECT_EQ(run.status, 0) << run.output;
-    return run;
-}
-
-json findNode(const json& node, const std::function<bool(const json&)>& match) {
-    if (match(node)) return node;
-    for (const json& child : node.value("children", json::array()))
-        if (json found = findNode(child, match); !found.is_null()) return found;
-    return nullptr;
-}
-
-json nodeTagged(const json& dump, int tag) {
-    return findNode(dump["tree"], [tag](const json& n) { return n.value("tag", -1) == tag; });
-}
-
-FixtureStep tapAt(const std::string& point) { return FixtureStep{{point}}; }
-
-int storedInt(const std::filesystem::path& dataDir, const std::string& key) {
-    auto* store = engine::UserDefault::getInstance();
-    store->open(dataDir.string());
-    const int value = store->getIntegerForKey(key);
-    store->close();
-    return value;
-}
-
-void storeInt(const std::filesystem::path& dataDir, const std::string& key, int value) {
-    auto* store = engine::UserDefault::getInstance();
-    store->open(dataDir.string());
-    store->setIntegerForKey(key, value);
-    store->flush();
-    store->close();
-}
-
-std::filesystem::path freshDataDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("velocade-panel-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 TEST(ControlPanel, OpeningItDuringTheAfterStepWaitCancelsTheWait) {
     CourseFixture course;
@@ -112,7 +63,8 @@ TEST(ControlPanel, ASubtitleStepCannotHideItsSubtitle) {
     subtitle.animation = {{"isTip", true}};
     subtitle.tipEn = "Read this first.";
     course.setLesson(1, 1, {subtitle, tapAt("{900,500}")});
-    const ProgramRun run = play(course, std::string("wait 0.5\n") + kOpenPanel + "\n" + kSubtitleSwitch + "\nwait 0.6\ndump d.json", "en");
+    const ProgramRun run = play(course, std::string("wait 0.5\n") + kOpenPanel + "\n" + kSubtitleSwitch + "\nwait 0.6\ndump d.json",
+                                PlayOptions().inLanguage("en"));
     const json d = run.readJson("d.json");
     EXPECT_EQ(nodeTagged(d, 2104)["text"], "Unable to hide subtitle.");
     EXPECT_TRUE(nodeTagged(d, 2006)["visible"].get<bool>());
@@ -135,9 +87,7 @@ TEST(ControlPanel, TheNextBarOnlyClicksWhileItIsStillFadingIn) {
     course.setLesson(1, 1, {tapAt("{400,300}")});
     // The lesson ends at the tap; the panel opens after 1 s, the bar fades in from 1 s to 1.5 s.
     const ProgramRun run = play(course, "wait 0.5\ntap 400 450\nwait 1.1\ntap 667 702\nwait 2\ndump d.json");
-    std::vector<std::string> scenes;
-    for (const json& e : run.eventsNamed("scene")) scenes.push_back(e["name"].get<std::string>());
-    EXPECT_EQ(scenes, std::vector<std::string>{"SceanView"});
+    EXPECT_EQ(sceneNames(run), std::vector<std::string>{"SceanView"});
     EXPECT_EQ(run.readJson("d.json")["app"]["panelOpen"], 1) << "a tap on nothing does not close the panel at the end";
 }
 
@@ -146,10 +96,11 @@ TEST(ControlPanel, AKeyStepInViewingModePressesItsKeysAfterTheReadingTime) {
     FixtureStep keys{{"command", "b"}};
     keys.tip = std::string(48, 'x');  // 48 bytes: read in 4 s
     course.setLesson(1, 1, {keys, tapAt("{900,500}")});
-    const auto data = freshDataDir("keys");
+    const auto data = freshDataDir("panel-keys");
     storeInt(data, "statusPlay", 1);
-    const ProgramRun run = play(course, "wait 3.9\ndump waiting.json\nwait 0.2\ndump pressed.json\nwait 1\ndump next.json", "zh",
-                                data.string());
+    const ProgramRun run =
+        play(course, "wait 3.9\ndump waiting.json\nwait 0.2\ndump pressed.json\nwait 1\ndump next.json",
+             PlayOptions().withStore(data.string()));
     const json waiting = run.readJson("waiting.json");
     EXPECT_TRUE(nodeTagged(waiting, 2041)["visible"].get<bool>());
     const json pressed = run.readJson("pressed.json");
@@ -168,14 +119,13 @@ TEST(ControlPanel, AClosingScreenDemonstratedInViewingModeEndsTheLessonOnce) {
     closing.tip = std::string(24, 'x');
     closing.animation = {{"aniType", "slideAndCursor"}, {"count", 1}, {"toPercents", "5"}};
     course.setLesson(1, 1, {tapAt("{400,300}")}, 2, &closing);
-    const auto data = freshDataDir("closing");
+    const auto data = freshDataDir("panel-closing");
     storeInt(data, "statusPlay", 1);
-    const ProgramRun run = play(course, "wait 15\ndump d.json", "zh", data.string());
+    const ProgramRun run = play(course, "wait 15\ndump d.json", PlayOptions().withStore(data.string()));
     EXPECT_EQ(storedInt(data, "readTimes_Menu1lesson1"), 1);
     EXPECT_EQ(storedInt(data, "FinishCourseTime"), 1);
     EXPECT_EQ(storedInt(data, "TotalScore"), 40);
-    std::vector<std::string> sounds;
-    for (const json& e : run.eventsNamed("sound")) sounds.push_back(e["file"].get<std::string>());
+    const std::vector<std::string> sounds = soundsOf(run);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "end.wav"), 1);
     std::filesystem::remove_all(data);
 }
@@ -183,10 +133,10 @@ TEST(ControlPanel, AClosingScreenDemonstratedInViewingModeEndsTheLessonOnce) {
 TEST(ControlPanel, TheSwitchesSurviveARestart) {
     CourseFixture course;
     course.setLesson(1, 1, {tapAt("{400,300}"), tapAt("{900,500}")});
-    const auto data = freshDataDir("restart");
+    const auto data = freshDataDir("panel-restart");
     play(course, std::string("wait 0.5\n") + kOpenPanel + "\n" + kSubtitleSwitch + "\nwait 0.1\n" + kModeSwitch + "\nwait 0.1",
-         "zh", data.string());
-    const ProgramRun again = play(course, "wait 0.5\ndump d.json", "zh", data.string());
+         PlayOptions().withStore(data.string()));
+    const ProgramRun again = play(course, "wait 0.5\ndump d.json", PlayOptions().withStore(data.string()));
     const json d = again.readJson("d.json");
     EXPECT_EQ(d["app"]["viewingMode"], 1);
     EXPECT_TRUE(nodeTagged(d, 2007)["visible"].get<bool>()) << "the subtitle switch shows hidden";

@@ -4,53 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <functional>
-#include <sstream>
 
-#include "app/CourseFixture.h"
-#include "app/ProgramRun.h"
-#include "engine/data/UserDefault.h"
+#include "app/lesson/PlayerScenario.h"
 
 namespace {
 
 using nlohmann::json;
-using testing_support::CourseFixture;
-using testing_support::FixtureStep;
-using testing_support::ProgramRun;
-
-/// Plays lesson (chapter, lesson) of `course` with `script` at 1334 x 750 in Chinese.
-ProgramRun play(const CourseFixture& course, const std::string& script, const std::string& where = "lesson:1:1",
-                std::vector<std::string> more = {}) {
-    std::vector<std::string> args = course.args();
-    for (const char* a : {"--start", where.c_str(), "--lang", "zh"}) args.emplace_back(a);
-    args.insert(args.end(), more.begin(), more.end());
-    ProgramRun run = testing_support::runProgram(script + "\nquit\n", args);
-    EXPECT_EQ(run.status, 0) << run.output;
-    return run;
-}
-
-/// The first node in the dumped tree (depth first) that `match` accepts; null json when none.
-json findNode(const json& node, const std::function<bool(const json&)>& match) {
-    if (match(node)) return node;
-    for (const json& child : node.value("children", json::array()))
-        if (json found = findNode(child, match); !found.is_null()) return found;
-    return nullptr;
-}
-
-json nodeTagged(const json& dump, int tag) {
-    return findNode(dump["tree"], [tag](const json& n) { return n.value("tag", -1) == tag; });
-}
+using namespace testing_support;
 
 int stepOf(const ProgramRun& run, const std::string& dumpFile) { return run.readJson(dumpFile)["app"]["step"].get<int>(); }
-
-std::vector<std::string> soundsOf(const ProgramRun& run) {
-    std::vector<std::string> files;
-    for (const json& e : run.eventsNamed("sound")) files.push_back(e["file"].get<std::string>());
-    return files;
-}
-
-FixtureStep tapAt(const std::string& point) { return FixtureStep{{point}}; }
 
 TEST(LessonPlayer, AWrongTapDoesNothingAndTheRightOneCompletesTheStep) {
     CourseFixture course;
@@ -231,18 +193,10 @@ dump near.json)");
     EXPECT_FLOAT_EQ(nodeTagged(run.readJson("near.json"), 2010)["x"].get<float>(), 1150 - 90);
 }
 
-int storedInt(const std::filesystem::path& dataDir, const std::string& key) {
-    auto* store = engine::UserDefault::getInstance();
-    store->open(dataDir.string());
-    const int value = store->getIntegerForKey(key);
-    store->close();
-    return value;
-}
-
 TEST(LessonPlayer, AOneStepLessonGoesStraightToItsClosingScreen) {
     CourseFixture course;
     course.setLesson(1, 2, {}, 1);
-    const ProgramRun run = play(course, "wait 2.5\ndump end.json", "lesson:1:2");
+    const ProgramRun run = play(course, "wait 2.5\ndump end.json", PlayOptions().startingIn("lesson:1:2"));
     const json app = run.readJson("end.json")["app"];
     EXPECT_EQ(app["step"], 1);
     EXPECT_EQ(app["stepCount"], 1);
@@ -267,13 +221,11 @@ wait 2.5
 dump offered.json
 tap 667 702
 wait 2.5
-dump next.json)", "lesson:1:4");
+dump next.json)", PlayOptions().startingIn("lesson:1:4"));
     const json offered = run.readJson("offered.json")["app"];
     EXPECT_EQ(offered["nextChapter"], 2);
     EXPECT_EQ(offered["nextLesson"], 1);
-    std::vector<std::string> scenes;
-    for (const json& e : run.eventsNamed("scene")) scenes.push_back(e["name"].get<std::string>());
-    EXPECT_EQ(scenes, (std::vector<std::string>{"SceanView", "SceanSwitch", "SceanView"}));
+    EXPECT_EQ(sceneNames(run), (std::vector<std::string>{"SceanView", "SceanSwitch", "SceanView"}));
     const json next = run.readJson("next.json")["app"];
     EXPECT_EQ(next["chapter"], 2);
     EXPECT_EQ(next["lesson"], 1);
@@ -299,7 +251,7 @@ dump end.json)");
 TEST(LessonPlayer, TheLastLessonOfTheCourseOffersNothing) {
     CourseFixture course;
     course.setLesson(9, 4, {}, 1);
-    const ProgramRun run = play(course, "wait 3\ndump end.json", "lesson:9:4");
+    const ProgramRun run = play(course, "wait 3\ndump end.json", PlayOptions().startingIn("lesson:9:4"));
     const json end = run.readJson("end.json");
     EXPECT_EQ(end["app"]["nextTitle"], "");
     EXPECT_EQ(nodeTagged(end, 3006)["opacity"], 0);
@@ -321,7 +273,7 @@ TEST(LessonPlayer, TheContentLayerAndLetterboxFollowTheScreen) {
     course.setLesson(1, 1, {tapAt("{1040,612}"), tapAt("{900,500}")});
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.size);
-        const ProgramRun run = play(course, "wait 0.5\ndump d.json", "lesson:1:1", {"--size", c.size});
+        const ProgramRun run = play(course, "wait 0.5\ndump d.json", PlayOptions().withArgs({"--size", c.size}));
         const json tree = run.readJson("d.json")["tree"];
         json layer;
         std::vector<float> bars;
@@ -340,7 +292,8 @@ TEST(LessonPlayer, OnAWidePhoneATapOffsetByTheContentLayerHitsTheStar) {
     CourseFixture course;
     course.setLesson(1, 1, {tapAt("{1040,612}"), tapAt("{900,500}")});
     // 220 + 1040 x 1.5 across; 1125 - 612 x 1.5 down.
-    const ProgramRun run = play(course, "wait 0.5\ntap 1780 207\nwait 0.2\ndump d.json", "lesson:1:1", {"--size", "2436x1125"});
+    const ProgramRun run = play(course, "wait 0.5\ntap 1780 207\nwait 0.2\ndump d.json",
+                                PlayOptions().withArgs({"--size", "2436x1125"}));
     EXPECT_EQ(stepOf(run, "d.json"), 2);
 }
 

@@ -1,20 +1,20 @@
 // Viewing mode plays the whole shipped course by itself, lesson after lesson, without a touch.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "app/ProgramRun.h"
-#include "engine/data/UserDefault.h"
+#include "app/lesson/PlayerScenario.h"
 #include "engine/data/PlistReader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using namespace testing_support;
 
 struct Lesson {
     int chapter, lesson;
@@ -37,39 +37,28 @@ class ViewingMode : public ::testing::TestWithParam<const char*> {};
 TEST_P(ViewingMode, PlaysTheWholeCourseByItselfAndCountsEachLessonOnce) {
     const std::vector<Lesson> lessons = shippedLessons();
     ASSERT_FALSE(lessons.empty());
-    const fs::path data = fs::temp_directory_path() / ("velocade-viewing-" + std::string(GetParam()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    auto* store = engine::UserDefault::getInstance();
-    store->open(data.string());
-    store->setIntegerForKey("statusPlay", 1);
-    store->flush();
-    store->close();
+    const fs::path data = freshDataDir("viewing-" + std::string(GetParam()));
+    storeInt(data, "statusPlay", 1);
 
     // Far more virtual time than the course takes; the last lesson then waits with its panel open.
     const auto run = testing_support::runProgram("wait 6000\ndump end.json\nquit\n",
                                                  {"--start", "lesson:1:1", "--lang", GetParam()}, data.string());
     ASSERT_EQ(run.status, 0) << run.output;
 
-    int players = 0, bridges = 0;
-    for (const json& e : run.eventsNamed("scene")) {
-        players += e["name"] == "SceanView";
-        bridges += e["name"] == "SceanSwitch";
-    }
-    EXPECT_EQ(players, static_cast<int>(lessons.size()));
-    EXPECT_EQ(bridges, static_cast<int>(lessons.size()) - 1);
+    const std::vector<std::string> scenes = sceneNames(run);
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "SceanView"), static_cast<int>(lessons.size()));
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "SceanSwitch"), static_cast<int>(lessons.size()) - 1);
     const json end = run.readJson("end.json")["app"];
     EXPECT_EQ(end["chapter"], lessons.back().chapter);
     EXPECT_EQ(end["lesson"], lessons.back().lesson);
     EXPECT_EQ(end["step"], end["stepCount"]);
     EXPECT_EQ(end["panelOpen"], 1) << "the last lesson ends with its panel open";
 
-    store->open(data.string());
     for (const Lesson& l : lessons)
-        EXPECT_EQ(store->getIntegerForKey("readTimes_Menu" + std::to_string(l.chapter) + "lesson" + std::to_string(l.lesson)), 1)
+        EXPECT_EQ(storedInt(data, "readTimes_Menu" + std::to_string(l.chapter) + "lesson" + std::to_string(l.lesson)), 1)
             << l.chapter << ":" << l.lesson;
-    EXPECT_EQ(store->getIntegerForKey("FinishCourseTime"), static_cast<int>(lessons.size()));
-    EXPECT_EQ(store->getIntegerForKey("TotalScore"), 40 * static_cast<int>(lessons.size()));
-    store->close();
+    EXPECT_EQ(storedInt(data, "FinishCourseTime"), static_cast<int>(lessons.size()));
+    EXPECT_EQ(storedInt(data, "TotalScore"), 40 * static_cast<int>(lessons.size()));
     fs::remove_all(data);
 }
 
