@@ -207,10 +207,11 @@ void tipsBulb(Canvas& c, const ArtArgs&) {
 }
 
 void panelButton(Canvas& c, const ArtArgs&) {
+    // The button settles with its upper half above the top edge of the screen, so it is drawn
+    // as a tab hanging from that edge: a rounded foot below the middle, the chevron inside it.
     const double s = c.unit(), mid = s / 2;
-    c.fillCircle(mid, mid, mid * 0.96, palette::kBackground.withAlpha(215));
-    c.strokeCircle(mid, mid, mid * 0.9, s * 0.05, palette::kLight.withAlpha(200));
-    glyph::chevronDown(c, mid, mid + s * 0.03, s * 0.5, palette::kLight);
+    c.fillRoundedRect(s * 0.08, 0, s * 0.84, s * 0.96, s * 0.3, palette::kBackground.withAlpha(215));
+    glyph::chevronDown(c, mid, s * 0.72, s * 0.34, palette::kLight);
 }
 
 void sliderKnob(Canvas& c, const ArtArgs&) {
