@@ -4,7 +4,6 @@
 #include "animation/GlobalSceanView.h"
 
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "animation/AnimationMap.h"
@@ -46,12 +45,6 @@ constexpr int kSlideShowType = 99;
 constexpr float kSlideShowLead = 0.2f;
 constexpr float kSlideShowPicture = 0.5f;
 
-/// Kinds this build knows by name but does not draw yet: each says so once per run.
-void reportUndrawnKind(const std::string& kind) {
-    static std::set<std::string> reported;
-    if (reported.insert(kind).second)
-        engine::log::warning("animation kind \"" + kind + "\" is not drawn by this build; the step goes on without it");
-}
 
 }  // namespace
 
@@ -96,7 +89,7 @@ void GlobalSceanView::playAnimation(engine::ValueMap anim, engine::Node* layer, 
     if (k->routine)
         (this->*k->routine)(anim, layer, slideLocation, step);
     else
-        reportUndrawnKind(kind);
+        engine::log::warningOnce("animation kind \"" + kind + "\" is not drawn by this build; the step goes on without it");
 }
 
 const GlobalSceanView::Kind* GlobalSceanView::findKind(const std::string& name) {

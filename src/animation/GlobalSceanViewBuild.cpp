@@ -420,7 +420,7 @@ std::vector<engine::SpriteFrame*> sequenceFrames(const engine::ValueMap& anim) {
         const std::string name = numberedImage(prefix, i);
         if (pictures) {
             engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(name);
-            if (texture) frames.push_back(engine::SpriteFrame::create(name, texture, {0, 0, 1334, 750}));
+            if (texture) frames.push_back(engine::SpriteFrame::create(name, texture, kDesignArea));
             continue;
         }
         engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);

@@ -3,11 +3,11 @@
 // sequence advances, the sprite moves inside limits, fades in or shrinks.
 
 #include "animation/GlobalSceanView.h"
+#include "animation/KindNodes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <set>
 #include <string>
 
 #include "animation/AnimationMap.h"
@@ -30,8 +30,6 @@ constexpr int kFirstStarTag = 2021;
 constexpr int kSecondStarTag = 2022;
 constexpr int kLastStarTag = 2030;
 
-/// Full-screen pictures are cut to the design screen.
-constexpr engine::Rect kFullScreenPicture{0, 0, 1334, 750};
 /// The scale-follow sprite shrinks to this part of its size at the second star.
 constexpr float kSmallestScale = 0.7f;
 constexpr uint8_t kOpaque = 255;
@@ -87,11 +85,6 @@ const MoveRule* moveRuleOf(Feedback feedback) {
 
 // ---- what the drag looks like now ----------------------------------------------------------------
 
-/// Each missing piece is reported once per run, not on every move.
-void warnOnce(const std::string& message) {
-    static std::set<std::string> reported;
-    if (reported.insert(message).second) engine::log::warning(message);
-}
 
 /// Everything one update reads.
 struct DragInput {
@@ -152,12 +145,7 @@ engine::Vec2 playerScaleOf(const engine::Node* player) {
 }
 
 void setLinearFiltering(engine::Sprite* sprite, bool linear) {
-    engine::Texture2D* texture = sprite->getTexture();
-    if (!texture) return;
-    if (linear)
-        texture->setAntiAliasTexParameters();
-    else
-        texture->setAliasTexParameters();
+    linear ? useLinearSampling(sprite) : useNearestSampling(sprite);
 }
 
 void showOpaque(engine::Sprite* sprite) {
@@ -192,7 +180,7 @@ int earnedPicture(const DragInput& in) {
 bool showFramePicture(const DragInput& in, const std::string& name) {
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) {
-        warnOnce("drag frame: sprite frame \"" + name + "\" not found");
+        engine::log::warningOnce("drag frame: sprite frame \"" + name + "\" not found");
         return false;
     }
     if (frame->getTexture()) frame->getTexture()->setAliasTexParameters();
@@ -209,11 +197,11 @@ bool showFramePicture(const DragInput& in, const std::string& name) {
 bool showFullScreenPicture(const DragInput& in, const std::string& name) {
     auto* trace = dynamic_cast<engine::Sprite*>(in.layer->getChildByTag(kTraceSpriteTag));
     if (!trace) {
-        warnOnce("drag frame: the layer has no trace sprite (tag 2001) to show full-screen pictures on");
+        engine::log::warningOnce("drag frame: the layer has no trace sprite (tag 2001) to show full-screen pictures on");
         return false;
     }
     if (!engine::FileUtils::getInstance()->isFileExist(name)) {
-        warnOnce("drag frame: picture \"" + name + "\" not found");
+        engine::log::warningOnce("drag frame: picture \"" + name + "\" not found");
         return false;
     }
     auto* cache = engine::TextureCache::getInstance();
@@ -223,7 +211,7 @@ bool showFullScreenPicture(const DragInput& in, const std::string& name) {
     engine::Texture2D* texture = cache->addImage(name);
     if (!texture) return false;  // the cache has said why
     trace->setTexture(texture);
-    trace->setTextureRect(kFullScreenPicture);
+    trace->setTextureRect(kDesignArea);
     trace->setVisible(true);
     texture->setAntiAliasTexParameters();
     trace->setOpacity(kOpaque);
@@ -314,7 +302,7 @@ void follow(const DragInput& in, int& lastDragFrame) {
     // Only the full-screen pictures of a drag frame do without the drag sprite.
     const bool needsDragSprite = feedback != Feedback::Frame || !mapBool(in.anim, "isPng");
     if (needsDragSprite && !in.dragSprite) {
-        warnOnce("drag feedback: no drag sprite to move");
+        engine::log::warningOnce("drag feedback: no drag sprite to move");
         return;
     }
     if (feedback == Feedback::Frame)
@@ -344,7 +332,7 @@ void GlobalSceanView::dragFollowCursor(const engine::ValueMap& anim, engine::Nod
     if (!layer) return;
     const engine::Node* cursor = layer->getChildByTag(kCursorTag);
     if (!cursor) {
-        warnOnce("drag feedback: the layer has no demonstration cursor (tag 2002)");
+        engine::log::warningOnce("drag feedback: the layer has no demonstration cursor (tag 2002)");
         return;
     }
     const DragInput in{anim, layer, dragSprite, cursor->getPosition(), false, {}, playerScaleOf(player), pointCount,

@@ -63,8 +63,6 @@ constexpr float kAppendInterval = 1.0f;
 constexpr float kOnceFrameDelay = 0.5f;
 constexpr float kFullPercent = 100;
 
-// Full-screen pictures turned into frames show the design area only.
-const engine::Rect kDesignArea{0, 0, 1334, 750};
 
 constexpr const char* kBarFirstFrame = "progressBar1.png";
 constexpr const char* kBarFramePrefix = "progressBar";

@@ -170,11 +170,6 @@ constexpr float kButtonBlinkHalfSeconds = 0.5f;
 
 // ---- finding the player's nodes ----------------------------------------------------------------
 
-/// Each missing piece is reported once per run, not on every step.
-void warnOnce(const std::string& message) {
-    static std::set<std::string> reported;
-    if (reported.insert(message).second) engine::log::warning(message);
-}
 
 /// The bubble and its three children; any of them may be missing on a layer the player did not
 /// build.
@@ -190,14 +185,14 @@ TipBubble findBubble(engine::Node* layer) {
     if (!layer) return found;
     found.bubble = dynamic_cast<engine::Sprite*>(layer->getChildByTag(kBubbleTag));
     if (!found.bubble) {
-        warnOnce("tip bubble: the layer has no bubble sprite (tag 3003); tips are not shown");
+        engine::log::warningOnce("tip bubble: the layer has no bubble sprite (tag 3003); tips are not shown");
         return found;
     }
     found.text = dynamic_cast<engine::Label*>(found.bubble->getChildByTag(kTipTextTag));
     found.buttonBackground = found.bubble->getChildByTag(kButtonBackgroundTag);
     found.buttonLabel = found.bubble->getChildByTag(kButtonLabelTag);
     if (!found.text || !found.buttonBackground || !found.buttonLabel)
-        warnOnce("tip bubble: the bubble lacks its text label or tip button; the missing parts are skipped");
+        engine::log::warningOnce("tip bubble: the bubble lacks its text label or tip button; the missing parts are skipped");
     return found;
 }
 
@@ -231,7 +226,7 @@ void showPicture(engine::Sprite* bubble, Variant variant) {
     const char* name = kVariantFrames[variant];
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) {
-        warnOnce(std::string("tip bubble: sprite frame \"") + name + "\" not found; the bubble keeps its picture");
+        engine::log::warningOnce(std::string("tip bubble: sprite frame \"") + name + "\" not found; the bubble keeps its picture");
         return;
     }
     if (frame->getTexture()) frame->getTexture()->setAliasTexParameters();

@@ -32,7 +32,7 @@ engine::Sprite* spriteFromLessonMedia(const std::string& name) { return spriteFr
 
 engine::Sprite* fullScreenSpriteFromFile(const std::string& file) {
     engine::Sprite* sprite = spriteFromFile(file);
-    if (sprite) sprite->setTextureRect({0, 0, 1334, 750});
+    if (sprite) sprite->setTextureRect(kDesignArea);
     return sprite;
 }
 

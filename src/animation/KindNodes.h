@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/base/Geometry.h"
+
 namespace engine {
 class Node;
 class Sprite;
@@ -23,7 +25,10 @@ engine::Sprite* spriteFromFile(const std::string& file);
 engine::Sprite* spriteFromLessonMedia(const std::string& name);
 /// The path of `name` in the current lesson's media folder.
 std::string lessonMediaPath(const std::string& name);
-/// A full-screen picture file cut to the design area (0, 0, 1334, 750), or nullptr.
+/// Full-screen pictures show the design area only.
+inline constexpr engine::Rect kDesignArea{0, 0, 1334, 750};
+
+/// A full-screen picture file cut to `kDesignArea`, or nullptr.
 engine::Sprite* fullScreenSpriteFromFile(const std::string& file);
 
 /// Nearest-neighbour or linear sampling of the sprite's picture; nothing for nullptr.

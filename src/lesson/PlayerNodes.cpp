@@ -22,13 +22,6 @@ engine::Sprite* colourRect(const engine::Color3B& colour, const engine::Size& si
     return sprite;
 }
 
-void sampleNearest(engine::Sprite* sprite) {
-    if (sprite && sprite->getTexture()) sprite->getTexture()->setAliasTexParameters();
-}
-
-void sampleLinear(engine::Sprite* sprite) {
-    if (sprite && sprite->getTexture()) sprite->getTexture()->setAntiAliasTexParameters();
-}
 
 void stopAndHide(engine::Node* node) {
     if (!node) return;

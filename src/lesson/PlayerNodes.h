@@ -76,9 +76,6 @@ constexpr int kPanel = 1000000;
 engine::Sprite* frameSprite(const std::string& frame);
 /// A plain rectangle `size` big in `colour` (a sprite without picture).
 engine::Sprite* colourRect(const engine::Color3B& colour, const engine::Size& size);
-/// Nearest-neighbour sampling for the picture of a sprite (sharp pixel art when scaled).
-void sampleNearest(engine::Sprite* sprite);
-void sampleLinear(engine::Sprite* sprite);
 /// Stops the node's actions and hides it; nothing for a missing node.
 void stopAndHide(engine::Node* node);
 

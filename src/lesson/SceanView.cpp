@@ -25,6 +25,7 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "lesson/LessonMedia.h"
+#include "animation/KindNodes.h"
 #include "lesson/PlayerNodes.h"
 #include "navigation/SceanSwitch.h"
 #include "state/Global.h"
@@ -171,7 +172,7 @@ void SceanView::createStepNodes() {
     for (auto [sprite, t] : nodes) {
         sprite->setAnchorPoint({0, 0});
         sprite->setVisible(false);
-        sampleNearest(sprite);
+        animation::useNearestSampling(sprite);
         contentLayer->addChild(sprite, sprite == maskSprite ? z::kMask : z::kDragImages, t);
     }
 }
@@ -180,7 +181,7 @@ void SceanView::createSubtitleBubble() {
     engine::Sprite* bubble = frameSprite("tip.png");
     bubble->setAnchorPoint({0, 0});
     bubble->setVisible(false);
-    sampleNearest(bubble);
+    animation::useNearestSampling(bubble);
     contentLayer->addChild(bubble, z::kBubble, tag::kSubtitleBubble);
 
     auto* label = engine::Label::create("", "", _layout.subtitleFontSize, {_layout.subtitleWidth, 0},
@@ -206,7 +207,7 @@ void SceanView::createMarkers() {
         engine::Sprite* star = frameSprite(tag::kFirstStar + i == tag::kBar ? "star2.png" : "star.png");
         star->setVisible(false);
         star->setOpacity(200);
-        sampleNearest(star);
+        animation::useNearestSampling(star);
         contentLayer->addChild(star, z::kStars, tag::kFirstStar + i);
     }
     for (int i = 0; i < tag::kKeyCount; ++i) {
@@ -215,7 +216,7 @@ void SceanView::createMarkers() {
             engine::Sprite* cap = frameSprite(frame);
             cap->setPosition(at);
             cap->setVisible(false);
-            sampleNearest(cap);
+            animation::useNearestSampling(cap);
             contentLayer->addChild(cap, z::kKeys, t);
         }
     }
@@ -227,7 +228,7 @@ void SceanView::createMarkers() {
     for (auto [sprite, t, zOrder] : {std::tuple{hand, tag::kHandHint, z::kHandHint}, std::tuple{cursor, tag::kCursor, z::kCursor}}) {
         sprite->setPosition(middle);
         sprite->setVisible(false);
-        sampleNearest(sprite);
+        animation::useNearestSampling(sprite);
         contentLayer->addChild(sprite, zOrder, t);
     }
 }
@@ -513,7 +514,7 @@ void SceanView::showDragImage(const engine::ValueMap& anim) {
     dragSprite->setSpriteFrame(image);
     dragSprite->setPosition(state::Global::scalePoint(mapPoint(anim, "dragStartLocation")));
     dragSprite->setVisible(mapBool(anim, "dragImageVisible"));
-    sampleNearest(dragSprite);
+    animation::useNearestSampling(dragSprite);
     dragSprite->setOpacity(static_cast<uint8_t>(mapInt(anim, "dragImageOpacity") & 0xFF));
     state::Global::applyScale(dragSprite);
     const std::string mask = mapString(anim, "dragMask");
@@ -527,7 +528,7 @@ void SceanView::showDragImage(const engine::ValueMap& anim) {
     } else {
         maskSprite->setSpriteFrame(mask);
     }
-    sampleLinear(maskSprite);
+    animation::useLinearSampling(maskSprite);
     maskSprite->setVisible(true);
     maskSprite->setPosition(state::Global::scalePoint(mapPoint(anim, "dragMaskPosition")));
     state::Global::applyScale(maskSprite);
@@ -542,7 +543,7 @@ void SceanView::stepReady() {
         dragSprite->setSpriteFrame(mapString(anim, "imgPrefix"));
         dragSprite->setVisible(true);
         dragSprite->setOpacity(0);
-        sampleNearest(dragSprite);
+        animation::useNearestSampling(dragSprite);
         state::Global::applyScale(dragSprite);
     }
     dragSprite->setAnchorPoint(kind == "dragScale" ? mapPoint(anim, "anchorPoint") : engine::Vec2{0, 0});

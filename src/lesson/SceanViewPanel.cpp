@@ -18,6 +18,7 @@
 #include "engine/nodes/Layer.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "animation/KindNodes.h"
 #include "lesson/PlayerNodes.h"
 #include "lesson/SceanView.h"
 #include "navigation/SceanSwitch.h"
@@ -74,7 +75,7 @@ void SceanView::createPanel() {
     const float W = _layout.screen.width, H = _layout.screen.height;
     engine::Sprite* button = frameSprite("show.png");
     button->setPosition(1150 * sx + _layout.ox, 710 * H / 750);
-    sampleNearest(button);
+    animation::useNearestSampling(button);
     addChild(button, z::kPanel, tag::kPanelButton);
 
     controlPanel = engine::Layer::create();
@@ -90,7 +91,7 @@ void SceanView::createPanel() {
     for (const PanelButton& b : kPanelButtons) {
         engine::Sprite* sprite = frameSprite(b.frame);
         sprite->setPosition(_layout.*b.at);
-        sampleNearest(sprite);
+        animation::useNearestSampling(sprite);
         controlPanel->addChild(sprite, 0, b.tag);
     }
 

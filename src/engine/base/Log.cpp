@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
+#include <set>
 
 namespace engine::log {
 
@@ -23,6 +24,11 @@ void write(Level level, const std::string& message) {
     if (level >= Level::Warning) ++gProblems;
     if (level < gMinimum) return;
     std::fprintf(stderr, "velocade %s: %s\n", prefix(level), message.c_str());
+}
+
+void warningOnce(const std::string& message) {
+    static std::set<std::string> reported;
+    if (reported.insert(message).second) warning(message);
 }
 
 void setMinimumLevel(Level level) { gMinimum = level; }

@@ -12,6 +12,8 @@ void write(Level level, const std::string& message);
 inline void info(const std::string& message) { write(Level::Info, message); }
 inline void warning(const std::string& message) { write(Level::Warning, message); }
 inline void error(const std::string& message) { write(Level::Error, message); }
+/// A warning written the first time only: for a fault met again on every frame or step.
+void warningOnce(const std::string& message);
 
 /// Messages below this level are dropped (default Info).
 void setMinimumLevel(Level level);
