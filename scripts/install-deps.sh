@@ -6,7 +6,9 @@ PACKAGES="g++ make cmake ninja-build pkg-config \
 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev \
 fonts-dejavu-core fonts-liberation fonts-wqy-microhei \
 libplist-dev libsqlite3-dev zlib1g-dev nlohmann-json3-dev \
-libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
+libcurl4-openssl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev \
+libespeak-ng-dev espeak-ng-data \
+libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool \
 libcairo2-dev libpango1.0-dev sox libsox-fmt-mp3 ffmpeg"
 
 missing=""

@@ -1,25 +1,54 @@
 #pragma once
-// What scenes ask of the platform beyond drawing: speech, the review request, sharing and the
-// question mail. Scenes reach it through `platform()`; the running program installs the desktop
-// services, and until something is installed every request is only written to the events log,
-// which is also what headless runs and tests look at.
+// What scenes ask of the platform beyond drawing: speech, the news page, the lesson previews,
+// the question mail, the rating request and sharing. Scenes reach it through `platform()`.
+// On the desktop each request is done by a component of our own (speech synthesis, the
+// browser, downloads, engine-drawn sheets and alerts) and written to the events log; headless
+// runs open no link and play no sound, and the log is what they leave behind.
 
 #include <memory>
 #include <string>
+
+#include "app/NewsPageView.h"
+
+namespace engine {
+class Node;
+}
 
 namespace app {
 
 class PlatformDelegate {
 public:
-    virtual ~PlatformDelegate() = default;
+    PlatformDelegate();
+    virtual ~PlatformDelegate();
 
     /// Speaks `text` (a tip; "||" starts the author's pronunciation pairs), cutting off what
     /// is being spoken.
     virtual void say(const std::string& text);
     virtual void shutUp();
-    virtual void showReview();
-    virtual void shareApp(const std::string& text);
+
+    /// The news page over the news page scene `host`.
+    virtual void buildWebView(engine::Node* host);
+    virtual void goBackPage();
+    virtual void removeWebView();
+
+    /// A lesson's preview picture or video over the running scene.
+    virtual void showRemoteImage(const std::string& address);
+    virtual void showRemoteVideo(const std::string& address);
+
+    /// The question mail about lesson `lesson` of chapter `chapter`.
     virtual void sendMail(int chapter, int lesson);
+
+    /// The alert that asks for a rating once the whole course is done.
+    virtual void askForReview();
+    virtual void askForReviewWhenEndC3();
+    virtual void showReview();
+    /// The review alert's answer: button 0 opens the review page.
+    virtual void alertViewClickedButtonAtIndex(int index);
+
+    virtual void shareApp(const std::string& text);
+
+private:
+    NewsPageView _newsPage;
 };
 
 /// The delegate in use (a logging one until another is installed).

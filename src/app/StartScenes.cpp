@@ -2,6 +2,7 @@
 
 #include "lesson/SceanView.h"
 #include "navigation/SceanIndex.h"
+#include "navigation/SceanList.h"
 #include "state/Global.h"
 
 namespace app {
@@ -30,7 +31,17 @@ constexpr StartScene kStartScenes[] = {
          g.currentLesson = t.lesson;
          return lesson::SceanView::create();
      }},
-    {StartTarget::Kind::List, "the lesson list", nullptr},
+    {StartTarget::Kind::List, "the lesson list",
+     [](const StartTarget& t, std::string* whyNot) -> engine::Scene* {
+         state::Global& g = state::Global::getInstance();
+         if (t.chapter < 1 || t.chapter > navigation::SceanIndex::kChapters) {
+             *whyNot = "the course has no chapter " + std::to_string(t.chapter);
+             return nullptr;
+         }
+         g.currentChapter = t.chapter;
+         g.currentLesson = 0;
+         return navigation::SceanList::create();
+     }},
     {StartTarget::Kind::Quiz, "the quiz menu", nullptr},
     {StartTarget::Kind::Honor, "the score screen", nullptr},
     {StartTarget::Kind::Tips, "the tips collection", nullptr},

@@ -3,7 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/TransitionCrossFade.h"
 #include "lesson/SceanView.h"
-#include "navigation/SceanIndex.h"
+#include "navigation/SceanList.h"
 
 namespace navigation {
 
@@ -11,9 +11,6 @@ namespace {
 
 constexpr float kPause = 0.8f;
 constexpr float kFade = 0.3f;
-
-// NOTE: the lesson list is not part of this build yet; until it is, leaving a lesson leads home.
-engine::Scene* makeLessonList() { return SceanIndex::create(); }
 
 }  // namespace
 
@@ -32,7 +29,8 @@ bool SceanSwitch::init() {
 }
 
 void SceanSwitch::openTarget() {
-    engine::Scene* next = target != kToLessonPlayer ? makeLessonList() : lesson::SceanView::create();
+    engine::Scene* next = target != kToLessonPlayer ? static_cast<engine::Scene*>(SceanList::create())
+                                                      : lesson::SceanView::create();
     if (next) engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kFade, next));
 }
 

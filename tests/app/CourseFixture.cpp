@@ -137,6 +137,30 @@ void CourseFixture::setLesson(int chapter, int lesson, const std::vector<Fixture
     writeConfig();
 }
 
+void CourseFixture::setLessonCount(int chapter, int count) {
+    const std::string menu = std::to_string(chapter);
+    _config["quantityOfLessonsOfLeftMenus"].at(static_cast<std::size_t>(chapter - 1)) = count;
+    for (const char* key : {"TutorialNameOfMenu", "EnTutorialNameOfMenu"}) {
+        auto& titles = _config[key + menu];
+        while (titles.size() < static_cast<std::size_t>(count)) titles.push_back("Lesson " + std::to_string(titles.size() + 1));
+    }
+    auto& steps = _config["quantityOfPagesOfLeftMenu" + menu];
+    while (steps.size() < static_cast<std::size_t>(count)) steps.push_back(0);
+    writeConfig();
+}
+
+void CourseFixture::setSettings(const nlohmann::json& settings) {
+    std::string error;
+    nlohmann::json merged = toJson(engine::parsePlist(readBytes(fs::path(VELOCADE_RESOURCES) / "settings.plist"), &error));
+    for (const auto& [key, value] : settings.items()) merged[key] = value;
+    replaceShippedFile("settings.plist", plistText(merged));
+}
+
+void CourseFixture::replaceShippedFile(const std::string& name, const std::string& content) {
+    fs::remove(_folder / name);
+    std::ofstream(_folder / name) << content;
+}
+
 void CourseFixture::writeConfig() {
     fs::remove(_folder / "config.plist");
     std::ofstream(_folder / "config.plist") << plistText(_config);

@@ -32,11 +32,18 @@ public:
     /// `closing` record gives the closing screen an entry of its own in every list.
     void setLesson(int chapter, int lesson, const std::vector<FixtureStep>& steps, int configuredSteps = -1,
                    const FixtureStep* closing = nullptr);
+    /// Gives chapter `chapter` `count` lessons; lessons beyond the shipped ones are titled
+    /// "Lesson N" and have no script.
+    void setLessonCount(int chapter, int count);
+    /// Writes `settings` (a dictionary) over the shipped "settings.plist".
+    void setSettings(const nlohmann::json& settings);
     /// The arguments that make the program use this folder.
     std::vector<std::string> args() const { return {"--resources", _folder.string()}; }
+    const std::filesystem::path& folder() const { return _folder; }
 
 private:
     void writeConfig();
+    void replaceShippedFile(const std::string& name, const std::string& content);
 
     std::filesystem::path _folder;
     nlohmann::json _config;

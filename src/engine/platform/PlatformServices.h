@@ -3,8 +3,8 @@
 namespace engine {
 
 /// Installs the platform's implementations of the engine's services: picture decoding,
-/// text rendering and, when `withAudioDevice`, sound through the audio device (headless runs
-/// log their sounds without playing them).
-void installPlatformServices(bool withAudioDevice);
+/// text rendering and, when `onTheDesktop`, sound through the audio device and links and the
+/// clipboard through the desktop (headless runs log these without playing or opening them).
+void installPlatformServices(bool onTheDesktop);
 
 }  // namespace engine

@@ -1,0 +1,204 @@
+#include "navigation/SceanList.h"
+
+#include "animation/GlobalSceanView.h"
+#include "animation/KindNodes.h"
+#include "app/PlatformDelegate.h"
+#include "app/Settings.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/core/Director.h"
+#include "engine/core/TransitionCrossFade.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/TableView.h"
+#include "engine/widgets/TableViewCell.h"
+#include "lesson/SceanView.h"
+#include "navigation/LessonPreviews.h"
+#include "navigation/SceneSheets.h"
+#include "navigation/TopBar.h"
+#include "state/Format.h"
+#include "state/Global.h"
+
+namespace navigation {
+
+namespace {
+
+constexpr float kSlideUp = 100;  // times the layout's s
+constexpr float kSlideUpTime = 0.9f;
+constexpr float kScrollTime = 1.5f;
+constexpr float kOpenLessonFade = 0.3f;
+constexpr int kPictureTag = 1;
+constexpr int kTitleTag = 2;
+const engine::Color3B kTitleColour{235, 235, 235};
+const engine::Color3B kSeparatorColour{120, 120, 120};
+
+state::Global& global() { return state::Global::getInstance(); }
+
+// The preview button's picture comes in four sizes of its own, chosen by width.
+int previewPictureSize(float width) {
+    if (width <= 1136) return 1136;
+    if (width == 1334) return 1334;
+    if (width == 1792) return 1792;
+    return 2048;
+}
+
+}  // namespace
+
+SceanList* SceanList::create() { return engine::makeAutoreleased<SceanList>(); }
+
+bool SceanList::init() {
+    if (!Scene::init()) return false;
+    _chapter = global().currentChapter;
+    loadSheets();
+    _layout = listLayoutFor(engine::Director::getInstance()->getVisibleSize());
+    animation::GlobalSceanView::getInstance()->addSceneBackground(this, true);
+    if (global().isEnglish)
+        TopBar::getInstance()->buildIndexBarEnglish(this, true);
+    else
+        TopBar::getInstance()->buildIndexBar(this, true);
+    addTable();
+    return true;
+}
+
+SceanList::~SceanList() {
+    // The list sheet's name for removal counts 1793 and above as wide (the width is whole here).
+    const int width = static_cast<int>(engine::Director::getInstance()->getVisibleSize().width);
+    removeSheet(width >= 1793 ? "SceanList-hd" : _listSheet);
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+void SceanList::loadSheets() {
+    const std::string suffix = sheetSuffix(engine::Director::getInstance()->getVisibleSize().width);
+    _listSheet = "SceanList" + suffix;
+    addSheet(_listSheet);
+    addSheet(std::string(global().isEnglish ? "En" : "") + "SceanTop" + suffix);
+}
+
+void SceanList::addTable() {
+    auto* table = engine::TableView::create(this, {_layout.tableWidth, _layout.tableHeight});
+    table->setDelegate(this);
+    table->setAnchorPoint({0, 0});
+    table->setPosition(_layout.tablePosition);
+    table->setVisible(false);
+    table->setTag(TopBar::kTableTag);
+    table->runAction(engine::MoveBy::create(kSlideUpTime, {0, kSlideUp * _layout.s}));
+    const int returnedFrom = global().currentLesson;
+    if (returnedFrom >= kFirstScrolledLesson)
+        table->scrollBy({0, _layout.rowHeight * static_cast<float>(returnedFrom - kRowsAboveReturnedLesson)}, kScrollTime);
+    addChild(table);
+}
+
+void SceanList::transitionFinished() {
+    for (int tag : {TopBar::kTableTag, TopBar::kMenuTag})
+        if (engine::Node* node = getChildByTag(tag)) node->setVisible(true);
+}
+
+std::size_t SceanList::rowCount(engine::TableView*) {
+    return static_cast<std::size_t>(std::max(0, global().lessonCountOfChapter(_chapter)));
+}
+
+engine::Size SceanList::rowSize(engine::TableView*) { return {_layout.tableWidth, _layout.rowHeight}; }
+
+engine::TableViewCell* SceanList::rowAt(engine::TableView*, std::size_t index) {
+    // Rows are built anew every time: they are few, and a completed lesson's mark may change.
+    auto* cell = engine::TableViewCell::create();
+    const int lesson = static_cast<int>(index) + 1;
+    addPicture(cell, lesson);
+    addTitle(cell, lesson);
+    addSeparator(cell);
+    addPreviewButton(cell, lesson);
+    addArrowAndCheckMark(cell, lesson);
+    return cell;
+}
+
+void SceanList::addPicture(engine::Node* cell, int lesson) {
+    engine::Sprite* picture = animation::spriteFromFrame(state::formatText("menu%d_avarta%d.png", _chapter, lesson));
+    if (!picture) return;
+    picture->setAnchorPoint({0, 0.5f});
+    picture->setTag(kPictureTag);
+    picture->setPosition(_layout.picture);
+    cell->addChild(picture);
+}
+
+void SceanList::addTitle(engine::Node* cell, int lesson) {
+    const std::string text = state::formatText("%d. %s", lesson, global().lessonTitle(_chapter, lesson).c_str());
+    auto* title = engine::Label::create(text, "fonts/arial.ttf", _layout.titleFontSize, {}, engine::TextHAlignment::Left,
+                                        engine::TextVAlignment::Top);
+    title->setColor(kTitleColour);
+    title->setAnchorPoint({0, 0.5f});
+    title->setTag(kTitleTag);
+    title->setPosition(_layout.title);
+    cell->addChild(title);
+}
+
+void SceanList::addSeparator(engine::Node* cell) {
+    auto* line = engine::Sprite::create();
+    line->setTextureRect({0, 0, _layout.tableWidth, 2 * _layout.s});
+    line->setColor(kSeparatorColour);
+    line->setAnchorPoint({0, 0});
+    line->setPosition(0, 0);
+    cell->addChild(line);
+}
+
+void SceanList::addPreviewButton(engine::Node* cell, int lesson) {
+    const int size = previewPictureSize(engine::Director::getInstance()->getVisibleSize().width);
+    const std::string picture = "previewResult" + std::to_string(size) + ".png";
+    auto* button = engine::Button::create(picture, picture, picture);
+    button->addTouchEventListener(
+        [this](engine::Button* b, engine::Button::TouchEventType type) { previewTouched(b, type); });
+    button->setPosition(_layout.previewButton);
+    button->setSwallowTouches(true);
+    button->setTag(lesson);
+    button->setVisible(hasPreview(_chapter, lesson));
+    cell->addChild(button);
+}
+
+void SceanList::addArrowAndCheckMark(engine::Node* cell, int lesson) {
+    if (engine::Sprite* arrow = animation::spriteFromFrame("rightArrow.png")) {
+        arrow->setPosition(_layout.arrow);
+        cell->addChild(arrow);
+    }
+    if (global().lessonReadTimes(_chapter, lesson) <= 0) return;
+    if (engine::Sprite* check = animation::spriteFromFrame("done.png")) {
+        check->setAnchorPoint({0, 0.5f});
+        check->setPosition(_layout.checkMark);
+        cell->addChild(check);
+    }
+}
+
+void SceanList::rowTouched(engine::TableView*, engine::TableViewCell* cell) {
+    state::Global& g = global();
+    g.playClick();
+    g.currentLesson = static_cast<int>(cell->getIndex()) + 1;
+    g.saveCourseNumber(g.courseNumber);
+    hideTableAndBar();
+    unscheduleAllCallbacks();
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionCrossFade::create(kOpenLessonFade, lesson::SceanView::create()));
+}
+
+void SceanList::hideTableAndBar() {
+    for (int tag : {TopBar::kTableTag, TopBar::kMenuTag})
+        if (engine::Node* node = getChildByTag(tag)) node->setVisible(false);
+}
+
+void SceanList::previewTouched(engine::Button* button, engine::Button::TouchEventType type) {
+    if (type != engine::Button::TouchEventType::Ended) return;
+    global().playClick();
+    const int lesson = button->getTag();
+    const bool english = global().isEnglish;
+    const std::string address = previewAddress(app::Settings::get().previewBaseFor(english), _chapter, lesson);
+    if (hasPicturePreview(_chapter, lesson))
+        app::platform().showRemoteImage(address);
+    else
+        app::platform().showRemoteVideo(address);
+}
+
+nlohmann::json SceanList::appState() const {
+    const auto* table = dynamic_cast<const engine::TableView*>(getChildByTag(TopBar::kTableTag));
+    nlohmann::json state = {{"chapter", _chapter}};
+    if (table) state["contentOffsetY"] = table->getContentOffset().y;
+    return state;
+}
+
+}  // namespace navigation

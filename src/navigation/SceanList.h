@@ -1,0 +1,58 @@
+#pragma once
+// The lessons of one chapter as a table: picture, number and title, a check mark for a
+// completed lesson, an arrow, and for some lessons a preview button that shows the lesson's
+// result fetched from the content server. A row opens the lesson player; the top bar's
+// picture back button goes home. The table appears once the cross-fade into the scene ends.
+
+#include <string>
+
+#include "engine/nodes/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TableViewDataSource.h"
+#include "engine/widgets/TableViewDelegate.h"
+#include "navigation/ListLayout.h"
+
+namespace engine {
+class TableView;
+}
+
+namespace navigation {
+
+class SceanList : public engine::Scene, public engine::TableViewDataSource, public engine::TableViewDelegate {
+public:
+    /// Lessons at or beyond this one bring the list back scrolled towards them.
+    static constexpr int kFirstScrolledLesson = 7;
+    /// The lesson returned from comes to lie this many rows below the top.
+    static constexpr int kRowsAboveReturnedLesson = 3;
+
+    static SceanList* create();
+    bool init() override;
+    ~SceanList() override;
+    void transitionFinished() override;
+
+    std::size_t rowCount(engine::TableView* table) override;
+    engine::Size rowSize(engine::TableView* table) override;
+    engine::TableViewCell* rowAt(engine::TableView* table, std::size_t index) override;
+    void rowTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+
+    /// The preview button's handler: only a lifted finger counts.
+    void previewTouched(engine::Button* button, engine::Button::TouchEventType type);
+
+    nlohmann::json appState() const override;
+
+private:
+    void loadSheets();
+    void addTable();
+    void addPicture(engine::Node* cell, int lesson);
+    void addTitle(engine::Node* cell, int lesson);
+    void addSeparator(engine::Node* cell);
+    void addPreviewButton(engine::Node* cell, int lesson);
+    void addArrowAndCheckMark(engine::Node* cell, int lesson);
+    void hideTableAndBar();
+
+    ListLayout _layout;
+    std::string _listSheet;
+    int _chapter = 0;
+};
+
+}  // namespace navigation

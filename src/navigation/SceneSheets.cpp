@@ -1,0 +1,24 @@
+#include "navigation/SceneSheets.h"
+
+#include "engine/base/Log.h"
+#include "engine/sprites/SpriteFrameCache.h"
+
+namespace navigation {
+
+std::string sheetSuffix(float visibleWidth) {
+    if (visibleWidth > 1792) return "-hd";
+    if (visibleWidth == 1792) return "1792";
+    if (visibleWidth == 1334) return "1334";
+    return "";
+}
+
+void addSheet(const std::string& base) {
+    if (!engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(base + ".pv.plist", base + ".pvr.ccz"))
+        engine::log::error("sheet " + base + " could not be loaded; its pictures are left out");
+}
+
+void removeSheet(const std::string& base) {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(base + ".pv.plist");
+}
+
+}  // namespace navigation
