@@ -19,25 +19,36 @@ bool installed(const char* program) {
     return std::system((std::string("command -v ") + program + " > /dev/null 2>&1").c_str()) == 0;
 }
 
-// Clicks at view pixels of the 1334 x 750 window, each once the scene it needs is running
-// (read from the events log), so a slow machine only waits longer.
+// Clicks at view pixels of the 1334 x 750 window and waits for the scene each click opens
+// (read from the events log), so a slow machine only takes longer.
 constexpr const char* kDriver = R"sh(
 set -u
 "$VELOCADE" --resources "$RESOURCES" --data-dir "$FOLDER/data" --events "$FOLDER/events.jsonl" \
     --lang zh --script "$FOLDER/script.txt" > "$FOLDER/output.txt" 2>&1 &
 program=$!
-window=$(xdotool search --sync --onlyvisible --name '^Velocade$' | head -1)
+# SDL names the window's class after the program; a search by title can miss its UTF-8 name.
+window=$(timeout 60 xdotool search --sync --onlyvisible --class velocade | head -1)
+[ -n "$window" ] || { echo "no window" >> "$FOLDER/driver.txt"; kill -TERM $program; exit 1; }
 scenes() { grep -c "\"name\":\"$1\"" "$FOLDER/events.jsonl" 2>/dev/null || true; }
-await() {  # scene name, how many times it must have started
-    for _ in $(seq 1 300); do [ "$(scenes "$1")" -ge "$2" ] && sleep 1.2 && return 0; sleep 0.1; done
-    echo "timed out waiting for $1" >> "$FOLDER/driver.txt"; return 1
-}
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-await SceanIndex 1 && click 185 314          # chapter 1
-await SceanList 1 && click 667 218           # lesson 1
-await SceanView 1 && click 1150 15 && sleep 0.8 && click 60 59   # panel, then exit
-await SceanList 2 && click 130 262           # the picture back button: home
-await SceanIndex 2
+arrived() {  # scene name, how many times it must have started; waits up to 2 s
+    for _ in $(seq 1 20); do [ "$(scenes "$1")" -ge "$2" ] && return 0; sleep 0.1; done; return 1
+}
+# Does the action (the remaining arguments) until the scene has started that often; a busy
+# machine may draw slowly enough that a table is not shown yet when the first click comes.
+until_arrived() {
+    scene=$1; times=$2; shift 2
+    for _ in $(seq 1 30); do "$@"; arrived "$scene" "$times" && sleep 1.5 && return 0; done
+    echo "timed out waiting for $scene" >> "$FOLDER/driver.txt"; return 1
+}
+leave_lesson() { click 1150 15; sleep 1; click 60 59; }   # the panel, then its exit
+arrived SceanIndex 1 || arrived SceanIndex 1
+sleep 1
+until_arrived SceanList 1 click 185 314 &&       # chapter 1
+until_arrived SceanView 1 click 667 218 &&       # lesson 1
+until_arrived SceanSwitch 1 leave_lesson &&
+arrived SceanList 2 && sleep 1.5 &&
+until_arrived SceanIndex 2 click 130 262         # the picture back button: home
 kill -TERM $program
 wait $program
 echo "program exited $?" >> "$FOLDER/driver.txt"

@@ -1,0 +1,64 @@
+#include "app/QuestionMail.h"
+
+#include <string_view>
+
+#include "state/Format.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kProductTitle = "Velocade";
+constexpr const char* kLinkSubject = "I have a question";
+
+// The body patterns: the Chinese one names the product, chapter and lesson, the English one
+// chapter and lesson. The six line breaks leave room for the question.
+constexpr const char* kChineseSubject = "在学习iOS开发时碰到问题了：）";
+constexpr const char* kChineseBody =
+    "<span style='color:#ff0000'>我正在学习《%s》，在第%d章的第%d节中，遇到了这样一个问题：</span>"
+    "<br/><br/><br/><br/><br/><br/><span style='color:#fff'>来自移动端</span>";
+constexpr const char* kEnglishSubject = "I have a question :)";
+constexpr const char* kEnglishBody =
+    "<span style='color:#ff0000'>At chapter #%d and section #%d, i have a question:</span>"
+    "<br/><br/><br/><br/><br/><br/><span style='color:#fff'>From device</span>";
+
+// Besides ASCII letters and digits, what a URL query may hold unescaped.
+constexpr std::string_view kQueryAllowedMarks = "!$&'()*+,-./:;=?@_~";
+
+bool isQueryAllowed(unsigned char byte) {
+    const bool letterOrDigit =
+        (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+    return letterOrDigit || kQueryAllowedMarks.find(static_cast<char>(byte)) != std::string_view::npos;
+}
+
+}  // namespace
+
+QuestionMail questionMail(bool english, int chapter, int lesson) {
+    if (english) return {kEnglishSubject, state::formatText(kEnglishBody, chapter, lesson)};
+    return {kChineseSubject, state::formatText(kChineseBody, kProductTitle, chapter, lesson)};
+}
+
+std::string questionMailLink(const std::string& recipient, bool english, int chapter, int lesson) {
+    const std::string link =
+        "mailto:" + recipient + "?subject=" + kLinkSubject + "&body=" + questionMail(english, chapter, lesson).body;
+    return percentEscaped(link);
+}
+
+std::string percentEscaped(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size() * 3);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (isQueryAllowed(byte)) {
+            escaped += c;
+        } else {
+            escaped += '%';
+            escaped += kHex[byte >> 4];
+            escaped += kHex[byte & 0x0F];
+        }
+    }
+    return escaped;
+}
+
+}  // namespace app
