@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/PlatformDelegate.h"
+#include "app/Settings.h"
+#include "app/SpeechSynthesizer.h"
 #include "engine/app/Application.h"
 #include "engine/base/EventLog.h"
 #include "engine/base/Log.h"
@@ -70,6 +73,9 @@ bool AppController::configureServices(const LaunchOptions& options, const std::s
         std::srand(*options.seed);
     }
     if (!options.eventsPath.empty() && !engine::EventLog::instance().open(options.eventsPath)) return false;
+    Settings::reload();  // the data directory may hold overrides
+    // Speech is heard in a window only; headless runs log it.
+    if (!options.headless) platform().useSpeechSynthesizer(SpeechSynthesizer::create());
     return true;
 }
 
@@ -85,6 +91,8 @@ bool AppController::launch(const LaunchOptions& options) {
 int AppController::run(const LaunchOptions& options, const std::string& executablePath) {
     if (!configureServices(options, executablePath)) return 1;
     const int status = options.headless ? runHeadless(options) : runInWindow(options);
+    // The platform's views are engine nodes: they go before the director that knows them.
+    installPlatform(nullptr);
     engine::Director::getInstance()->reset();
     engine::UserDefault::getInstance()->close();
     engine::EventLog::instance().close();

@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AlertView.h"
+#include "app/QuestionMail.h"
 #include "app/Settings.h"
+#include "app/ShareSheet.h"
+#include "app/SpeechSynthesizer.h"
 #include "app/SpeechText.h"
 #include "engine/app/Desktop.h"
 #include "engine/base/EventLog.h"
@@ -24,6 +28,7 @@ constexpr const char* kEnglishVoice = "en-GB";
 constexpr const char* kChineseVoice = "zh-TW";
 constexpr float kEnglishRate = 0.5f;
 constexpr float kChineseRate = 0.51f;
+constexpr float kVolume = 0.8f;
 
 struct Bilingual {
     const char* chinese;
@@ -45,14 +50,23 @@ PlatformDelegate::~PlatformDelegate() = default;
 
 void PlatformDelegate::say(const std::string& text) {
     const bool isEnglish = english();
+    const std::string spoken = spokenText(text, isEnglish);
+    const char* voice = isEnglish ? kEnglishVoice : kChineseVoice;
+    const float rate = isEnglish ? kEnglishRate : kChineseRate;
     auto& log = engine::EventLog::instance();
     log.record("speech-stop");  // a new utterance cuts the one before
-    log.record("speech", {{"text", spokenText(text, isEnglish)},
-                          {"voice", isEnglish ? kEnglishVoice : kChineseVoice},
-                          {"rate", isEnglish ? kEnglishRate : kChineseRate}});
+    log.record("speech", {{"text", spoken}, {"voice", voice}, {"rate", rate}});
+    if (_speech) _speech->speak(spoken, voice, rate, kVolume);
 }
 
-void PlatformDelegate::shutUp() { engine::EventLog::instance().record("speech-stop"); }
+void PlatformDelegate::shutUp() {
+    engine::EventLog::instance().record("speech-stop");
+    if (_speech) _speech->stop();
+}
+
+void PlatformDelegate::useSpeechSynthesizer(std::unique_ptr<SpeechSynthesizer> synthesizer) {
+    _speech = std::move(synthesizer);
+}
 
 void PlatformDelegate::buildWebView(engine::Node* host) { _newsPage.buildWebView(host); }
 
@@ -62,22 +76,27 @@ void PlatformDelegate::removeWebView() { _newsPage.removeWebView(); }
 
 void PlatformDelegate::showRemoteImage(const std::string& address) {
     engine::EventLog::instance().record("preview", {{"kind", "picture"}, {"address", address}});
+    _imageOverlay.show(address);
 }
 
 void PlatformDelegate::showRemoteVideo(const std::string& address) {
     engine::EventLog::instance().record("preview", {{"kind", "video"}, {"address", address}});
+    _videoOverlay.show(address);
 }
 
 void PlatformDelegate::sendMail(int chapter, int lesson) {
-    engine::EventLog::instance().record("mail", {{"chapter", chapter}, {"lesson", lesson}});
+    // No mail composer exists on the desktop: the mail goes to the user's mail program as a link.
+    const bool isEnglish = english();
+    const QuestionMail mail = questionMail(isEnglish, chapter, lesson);
+    engine::EventLog::instance().record("mail", {{"subject", mail.subject}, {"body", mail.body}});
+    engine::Desktop::instance().openURL(questionMailLink(Settings::get().mailRecipient, isEnglish, chapter, lesson));
 }
 
 void PlatformDelegate::askForReview() {
     const bool isEnglish = english();
-    engine::EventLog::instance().record(
-        "alert", {{"title", kReviewTitle.in(isEnglish)},
-                  {"message", kReviewMessage.in(isEnglish)},
-                  {"buttons", {kRateButton.in(isEnglish), kLaterButton.in(isEnglish)}}});
+    AlertView::show(kReviewTitle.in(isEnglish), kReviewMessage.in(isEnglish),
+                    {kRateButton.in(isEnglish), kLaterButton.in(isEnglish)},
+                    [this](int index) { alertViewClickedButtonAtIndex(index); });
 }
 
 void PlatformDelegate::askForReviewWhenEndC3() { showReview(); }
@@ -92,9 +111,7 @@ void PlatformDelegate::alertViewClickedButtonAtIndex(int index) {
     if (index == 0) engine::Desktop::instance().openURL(Settings::get().reviewPage);
 }
 
-void PlatformDelegate::shareApp(const std::string& text) {
-    engine::EventLog::instance().record("share", {{"text", text}, {"address", Settings::get().storePageFor(english())}});
-}
+void PlatformDelegate::shareApp(const std::string& text) { ShareSheet::show(text, Settings::get().storePageFor(english())); }
 
 PlatformDelegate& platform() { return *installed(); }
 

@@ -2,19 +2,23 @@
 // What scenes ask of the platform beyond drawing: speech, the news page, the lesson previews,
 // the question mail, the rating request and sharing. Scenes reach it through `platform()`.
 // On the desktop each request is done by a component of our own (speech synthesis, the
-// browser, downloads, engine-drawn sheets and alerts) and written to the events log; headless
-// runs open no link and play no sound, and the log is what they leave behind.
+// browser, downloads and video, engine-drawn overlays, sheets and alerts) and written to the
+// events log; headless runs open no link and play no sound, and the log is what they leave.
 
 #include <memory>
 #include <string>
 
+#include "app/ImageOverlay.h"
 #include "app/NewsPageView.h"
+#include "app/VideoOverlay.h"
 
 namespace engine {
 class Node;
 }
 
 namespace app {
+
+class SpeechSynthesizer;
 
 class PlatformDelegate {
 public:
@@ -47,13 +51,19 @@ public:
 
     virtual void shareApp(const std::string& text);
 
+    /// Speech is heard only through a synthesizer (the desktop's); without one it is logged.
+    void useSpeechSynthesizer(std::unique_ptr<SpeechSynthesizer> synthesizer);
+
 private:
     NewsPageView _newsPage;
+    ImageOverlay _imageOverlay;
+    VideoOverlay _videoOverlay;
+    std::unique_ptr<SpeechSynthesizer> _speech;
 };
 
-/// The delegate in use (a logging one until another is installed).
+/// The delegate in use.
 PlatformDelegate& platform();
-/// Replaces the delegate; null restores the logging one.
+/// Replaces the delegate; null gives a fresh one (whose views and speech are then gone).
 void installPlatform(std::unique_ptr<PlatformDelegate> delegate);
 
 }  // namespace app

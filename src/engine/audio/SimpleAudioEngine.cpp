@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/EventLog.h"
 #include "engine/data/FileUtils.h"
@@ -19,6 +20,15 @@ std::string pathOf(const std::string& file) {
 SimpleAudioEngine* SimpleAudioEngine::getInstance() {
     static SimpleAudioEngine instance;
     return &instance;
+}
+
+void SimpleAudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
+    std::unique_ptr<AudioBackend> replaced;
+    {
+        std::lock_guard lock(_backendMutex);
+        replaced = std::exchange(_backend, std::move(backend));
+    }
+    // The old backend closes its device outside the lock, so no voice call waits for that.
 }
 
 void SimpleAudioEngine::setEffectsVolume(float volume) { _effectsVolume = std::clamp(volume, 0.0f, 1.0f); }
@@ -40,6 +50,27 @@ void SimpleAudioEngine::stopBackgroundMusic() {
     EventLog::instance().record("music", {{"file", _music}, {"stop", true}});
     _music.clear();
     if (_backend) _backend->stopMusic();
+}
+
+void SimpleAudioEngine::playVoice(std::vector<int16_t> samples, int sampleRate, float volume) {
+    if (samples.empty() || sampleRate <= 0) return;
+    std::lock_guard lock(_backendMutex);
+    if (_backend) _backend->playVoice(std::move(samples), sampleRate, std::clamp(volume, 0.0f, 1.0f));
+}
+
+void SimpleAudioEngine::stopVoice(double afterSeconds) {
+    std::lock_guard lock(_backendMutex);
+    if (_backend) _backend->stopVoice(std::max(0.0, afterSeconds));
+}
+
+double SimpleAudioEngine::voicePlaybackSeconds() const {
+    std::lock_guard lock(_backendMutex);
+    return _backend ? _backend->voicePlaybackSeconds() : 0.0;
+}
+
+bool SimpleAudioEngine::isVoicePlaying() const {
+    std::lock_guard lock(_backendMutex);
+    return _backend && _backend->isVoicePlaying();
 }
 
 }  // namespace engine

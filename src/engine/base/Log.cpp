@@ -1,13 +1,16 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <set>
 
 namespace engine::log {
 
+// Background threads (downloads, video, speech) report their problems too.
 namespace {
-Level gMinimum = Level::Info;
-int gProblems = 0;
+std::atomic<Level> gMinimum = Level::Info;
+std::atomic<int> gProblems = 0;
 
 const char* prefix(Level level) {
     switch (level) {
@@ -27,8 +30,14 @@ void write(Level level, const std::string& message) {
 }
 
 void warningOnce(const std::string& message) {
+    static std::mutex guard;
     static std::set<std::string> reported;
-    if (reported.insert(message).second) warning(message);
+    bool first = false;
+    {
+        std::lock_guard lock(guard);
+        first = reported.insert(message).second;
+    }
+    if (first) warning(message);
 }
 
 void setMinimumLevel(Level level) { gMinimum = level; }

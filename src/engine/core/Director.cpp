@@ -2,6 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/EventLog.h"
+#include "engine/base/MainThread.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/TransitionScene.h"
 #include "engine/nodes/Scene.h"
@@ -33,6 +34,8 @@ void Director::startAnimation() {
 }
 
 void Director::mainLoop(double dt) {
+    // What background work handed back arrives even while the frame loop is stopped.
+    MainThread::drain();
     if (!_animating) {
         _queuedInput.clear();
         return;

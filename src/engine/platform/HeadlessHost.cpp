@@ -1,9 +1,11 @@
 #include "engine/platform/HeadlessHost.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/EventLog.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/WallClock.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
@@ -48,8 +50,20 @@ void HeadlessHost::advanceFrame() {
     attachRendererForTheView();
     Director* director = Director::getInstance();
     const double interval = director->getAnimationInterval();
+    keepPaceWithBackgroundWork(interval);
     _time += interval;
     director->mainLoop(interval);  // does nothing while the frame loop is stopped
+}
+
+// Virtual time would otherwise race ahead of a download or a decoder: while one is pending, a
+// frame takes at least its interval of real time, unless what it waits for arrives sooner.
+void HeadlessHost::keepPaceWithBackgroundWork(double interval) {
+    using Clock = std::chrono::steady_clock;
+    if (MainThread::pendingJobs() > 0) {
+        const double spent = std::chrono::duration<double>(Clock::now() - _lastFrameStart).count();
+        MainThread::waitForBackgroundWork(std::clamp(interval - spent, 0.0, interval));
+    }
+    _lastFrameStart = Clock::now();
 }
 
 bool HeadlessHost::saveShot(const std::string& path) {

@@ -1,7 +1,11 @@
 #pragma once
 // Runs the program without a window: a virtual clock that only the script advances. Frames
 // are not drawn as they pass; a shot draws the running scene when it is taken.
+// NOTE: while background work is pending (MainThread::pendingJobs), frames are paced to real
+// time, each waiting up to one frame interval, so that a download or a video decoder keeps up
+// with virtual time; otherwise frames run as fast as the machine allows.
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/Renderer.h"
@@ -27,8 +31,10 @@ public:
 
 private:
     void attachRendererForTheView();
+    void keepPaceWithBackgroundWork(double interval);
 
     double _time = 0;
+    std::chrono::steady_clock::time_point _lastFrameStart;
     Lifecycle _lifecycle;
     std::unique_ptr<Renderer> _renderer;
 };

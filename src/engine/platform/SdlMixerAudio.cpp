@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -12,8 +14,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kChannels = 16;     // effects that can sound at once
-constexpr int kChunkSize = 2048;  // samples a mixing pass; small enough for a prompt click
+constexpr int kEffectChannels = 16;  // effects that can sound at once
+constexpr int kVoiceChannel = 0;     // reserved: effects never take it
+constexpr int kChunkSize = 2048;     // samples a mixing pass; small enough for a prompt click
 
 int mixerVolume(float volume, float gain) {
     return static_cast<int>(std::lround(std::clamp(volume * gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -28,6 +31,38 @@ void panChannel(int channel, float pan) {
     Mix_SetPanning(channel, left, right);
 }
 
+/// The mixer effect on the voice channel: it sees every piece of the utterance as it is mixed.
+void countVoiceBytes(int /*channel*/, void* /*stream*/, int length, void* counter) {
+    static_cast<std::atomic<uint64_t>*>(counter)->fetch_add(static_cast<uint64_t>(length), std::memory_order_relaxed);
+}
+
+/// Mono 16-bit samples at `sampleRate` in the format, rate and channel count of the open device;
+/// empty when SDL cannot convert them. NOTE: SDL_AudioStream (SDL 2.26) drops the last 23 ms of
+/// a resampled sound on flush, the last syllable of an utterance; SDL_AudioCVT keeps them.
+std::vector<uint8_t> toDeviceFormat(const std::vector<int16_t>& samples, int sampleRate) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, sampleRate, format, static_cast<Uint8>(channels),
+                          frequency) < 0) {
+        log::warning(std::string("cannot convert speech for the audio device: ") + SDL_GetError());
+        return {};
+    }
+    const std::size_t bytes = samples.size() * sizeof(int16_t);
+    // SDL converts in place, in a buffer big enough for every intermediate step.
+    std::vector<uint8_t> sound(bytes * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
+    std::memcpy(sound.data(), samples.data(), bytes);
+    conversion.buf = sound.data();
+    conversion.len = static_cast<int>(bytes);
+    if (SDL_ConvertAudio(&conversion) != 0) {
+        log::warning(std::string("cannot convert speech for the audio device: ") + SDL_GetError());
+        return {};
+    }
+    sound.resize(static_cast<std::size_t>(conversion.len_cvt));
+    return sound;
+}
+
 // The engine hands over an empty path for a file that is not among the resources; its name
 // is in the event log.
 void warnNotFound(const std::string& what) { log::warning(what + " file not found among the resources"); }
@@ -37,6 +72,7 @@ void warnNotFound(const std::string& what) { log::warning(what + " file not foun
 SdlMixerAudio::~SdlMixerAudio() {
     if (_device != Device::Open) return;
     Mix_HaltChannel(-1);
+    freeVoice();
     freeMusic();
     for (auto& [path, chunk] : _effects)
         if (chunk) Mix_FreeChunk(chunk);
@@ -47,6 +83,7 @@ SdlMixerAudio::~SdlMixerAudio() {
 
 void SdlMixerAudio::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan, float gain,
                                float volume) {
+    std::lock_guard lock(_mutex);
     Mix_Chunk* chunk = ensureDevice() ? effect(path) : nullptr;
     if (!chunk) return;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -59,6 +96,7 @@ void SdlMixerAudio::playEffect(const std::string& path, bool loop, float /*pitch
 }
 
 void SdlMixerAudio::playMusic(const std::string& path, bool loop) {
+    std::lock_guard lock(_mutex);
     if (!ensureDevice()) return;
     freeMusic();
     if (path.empty()) {
@@ -74,14 +112,64 @@ void SdlMixerAudio::playMusic(const std::string& path, bool loop) {
 }
 
 void SdlMixerAudio::stopMusic() {
+    std::lock_guard lock(_mutex);
     if (_device == Device::Open) freeMusic();
+}
+
+void SdlMixerAudio::playVoice(std::vector<int16_t> samples, int sampleRate, float volume) {
+    std::lock_guard lock(_mutex);
+    if (!ensureDevice()) return;
+    freeVoice();
+    _voiceSound = toDeviceFormat(samples, sampleRate);
+    if (_voiceSound.empty()) return;
+    // The chunk only points into _voiceSound, which lives until the next utterance.
+    _voice = Mix_QuickLoad_RAW(_voiceSound.data(), static_cast<Uint32>(_voiceSound.size()));
+    if (!_voice) {
+        log::warning(std::string("cannot play speech: ") + Mix_GetError());
+        return;
+    }
+    _voiceBytesPlayed = 0;
+    Mix_UnregisterAllEffects(kVoiceChannel);
+    Mix_RegisterEffect(kVoiceChannel, countVoiceBytes, nullptr, &_voiceBytesPlayed);
+    if (Mix_PlayChannel(kVoiceChannel, _voice, 0) < 0) {
+        log::warning(std::string("cannot play speech: ") + Mix_GetError());
+        return;
+    }
+    Mix_Volume(kVoiceChannel, mixerVolume(volume, 1.0f));
+}
+
+void SdlMixerAudio::stopVoice(double afterSeconds) {
+    std::lock_guard lock(_mutex);
+    if (_device != Device::Open) return;
+    const auto milliseconds = static_cast<int>(std::lround(afterSeconds * 1000.0));
+    if (milliseconds > 0)
+        Mix_ExpireChannel(kVoiceChannel, milliseconds);
+    else
+        Mix_HaltChannel(kVoiceChannel);
+}
+
+double SdlMixerAudio::voicePlaybackSeconds() const {
+    std::lock_guard lock(_mutex);
+    if (_device != Device::Open || _deviceBytesPerSecond <= 0) return 0.0;
+    return static_cast<double>(_voiceBytesPlayed.load(std::memory_order_relaxed)) / _deviceBytesPerSecond;
+}
+
+bool SdlMixerAudio::isVoicePlaying() const {
+    std::lock_guard lock(_mutex);
+    return _device == Device::Open && Mix_Playing(kVoiceChannel) != 0;
 }
 
 bool SdlMixerAudio::isDeviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
-int SdlMixerAudio::effectsPlaying() const { return _device == Device::Open ? Mix_Playing(-1) : 0; }
+int SdlMixerAudio::effectsPlaying() const {
+    std::lock_guard lock(_mutex);
+    return _device == Device::Open ? Mix_Playing(-1) - Mix_Playing(kVoiceChannel) : 0;
+}
 
-bool SdlMixerAudio::isMusicPlaying() const { return _device == Device::Open && _music && Mix_PlayingMusic(); }
+bool SdlMixerAudio::isMusicPlaying() const {
+    std::lock_guard lock(_mutex);
+    return _device == Device::Open && _music && Mix_PlayingMusic();
+}
 
 bool SdlMixerAudio::ensureDevice() {
     if (_device != Device::NotOpened) return _device == Device::Open;
@@ -97,7 +185,12 @@ bool SdlMixerAudio::ensureDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(kEffectChannels + 1);
+    Mix_ReserveChannels(1);  // channel 0, the voice
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    _deviceBytesPerSecond = frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
     _device = Device::Open;
     return true;
 }
@@ -112,6 +205,14 @@ Mix_Chunk* SdlMixerAudio::effect(const std::string& path) {
     if (!chunk) log::warning("cannot load sound " + path + ": " + Mix_GetError());
     _effects.emplace(path, chunk);
     return chunk;
+}
+
+void SdlMixerAudio::freeVoice() {
+    // Halting also drops the channel's effects, the byte counter among them.
+    Mix_HaltChannel(kVoiceChannel);
+    if (_voice) Mix_FreeChunk(_voice);
+    _voice = nullptr;
+    _voiceSound.clear();
 }
 
 void SdlMixerAudio::freeMusic() {

@@ -1,9 +1,15 @@
 #pragma once
-// Sound through SDL2_mixer: effects (wav, mp3) on mixer channels, one music track. The audio
-// device opens on the first sound, so a program that plays nothing never opens it.
+// Sound through SDL2_mixer: effects (wav, mp3) on mixer channels, one music track and the
+// voice of synthesized speech on a channel reserved for it. The audio device opens on the
+// first sound, so a program that plays nothing never opens it. Every call takes one lock, so
+// the speech thread's voice calls and the main thread's effects may meet.
 
+#include <atomic>
+#include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/audio/SimpleAudioEngine.h"
 
@@ -27,9 +33,17 @@ public:
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
 
+    /// Converts the samples to the device's format and plays them on the voice channel.
+    void playVoice(std::vector<int16_t> samples, int sampleRate, float volume) override;
+    void stopVoice(double afterSeconds) override;
+    /// Counted from what the mixer has taken of the utterance, so it runs a mixing pass
+    /// (about 46 ms) ahead of what is heard.
+    double voicePlaybackSeconds() const override;
+    bool isVoicePlaying() const override;
+
     /// Whether any audio device of SDL_mixer is open in this process.
     static bool isDeviceOpen();
-    /// Effects sounding now.
+    /// Effects sounding now (the voice is not one).
     int effectsPlaying() const;
     bool isMusicPlaying() const;
 
@@ -41,10 +55,18 @@ private:
     /// The decoded effect, loaded once; nullptr (reported once) when it cannot be loaded.
     Mix_Chunk* effect(const std::string& path);
     void freeMusic();
+    /// Halts the voice channel and frees the utterance it played.
+    void freeVoice();
 
+    mutable std::mutex _mutex;
     Device _device = Device::NotOpened;
+    int _deviceBytesPerSecond = 0;
     std::map<std::string, Mix_Chunk*> _effects;
     _Mix_Music* _music = nullptr;
+    std::vector<uint8_t> _voiceSound;  // the utterance in the device's format; _voice points into it
+    Mix_Chunk* _voice = nullptr;
+    // Added up by a mixer effect on the voice channel, in the audio thread.
+    std::atomic<uint64_t> _voiceBytesPlayed = 0;
 };
 
 }  // namespace engine

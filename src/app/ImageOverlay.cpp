@@ -1,0 +1,90 @@
+#include "app/ImageOverlay.h"
+
+#include "app/PreviewContainer.h"
+#include "app/ScreenOverlay.h"
+#include "app/Settings.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/Node.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Texture2D.h"
+#include "engine/sprites/Sprite.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kContainerName = "previewContainer";
+
+engine::Rect pictureBox() {
+    const engine::Size screen = screenBoundsInPoints();
+    return rectFromTopLeftPoints(30, 10, screen.width - 60, screen.height - 20);
+}
+
+}  // namespace
+
+ImageOverlay::ImageOverlay() = default;
+
+ImageOverlay::~ImageOverlay() {
+    _download.reset();
+    // The container's touch listener calls back into this object.
+    if (_container) {
+        engine::Director::getInstance()->getEventDispatcher().removeEventListenersForTarget(_container.get());
+        _container->removeFromParent();
+    }
+}
+
+void ImageOverlay::show(const std::string& address) {
+    if (_container)
+        removePicture();
+    else
+        build();
+    showOverRunningScene(_container.get());
+    _awaited = address;
+    const Settings& settings = Settings::get();
+    // Replacing the download cancels the one for an earlier picture.
+    _download = engine::HttpDownload::start(
+        address, {settings.previewTimeLimit, settings.previewSizeLimit},
+        [this, address](const engine::HttpDownload::Result& result) { onDownloaded(address, result); });
+}
+
+void ImageOverlay::clear() {
+    if (_container) _container->setVisible(false);
+}
+
+bool ImageOverlay::isShown() const { return _container && _container->isVisible() && _container->isRunning(); }
+
+void ImageOverlay::build() { _container = preview::makeContainer(kContainerName, [this] { clear(); }); }
+
+void ImageOverlay::removePicture() {
+    if (_picture) _picture->removeFromParent();
+    _picture.reset();
+}
+
+void ImageOverlay::onDownloaded(const std::string& address, const engine::HttpDownload::Result& result) {
+    // A failed download has been reported by the download itself; "Loading..." stays.
+    if (address != _awaited || !result.ok) return;
+    showPicture(address, result.bytes);
+}
+
+void ImageOverlay::showPicture(const std::string& address, const std::string& bytes) {
+    engine::ImageCodec* codec = engine::ImageCodec::get();
+    std::string error = "no picture decoder";
+    std::optional<engine::Image> image = codec ? codec->decode(bytes, &error) : std::nullopt;
+    if (!image || image->empty()) {
+        engine::log::warning("preview picture " + address + " cannot be decoded: " + error);
+        return;
+    }
+    _awaited.clear();
+    engine::Texture2D* texture = engine::Texture2D::create(std::move(*image));
+    texture->setSourceName(address);  // dumps name the picture by its address
+    engine::Sprite* picture = engine::Sprite::createWithTexture(texture);
+    picture->setName(address);
+    const engine::Rect box = pictureBox();
+    picture->setScale(preview::fitScale(picture->getContentSize(), box.size));
+    picture->setPosition(preview::centreOf(box));
+    _container->addChild(picture, preview::kPictureZ);
+    _picture = picture;
+}
+
+}  // namespace app
