@@ -1,5 +1,6 @@
 #include "app/ScreenOverlay.h"
 
+#include "engine/base/MainThread.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
@@ -39,14 +40,28 @@ engine::Rect rectFromTopLeftPoints(float x, float y, float width, float height) 
     return {x * unit, visibleHeight - (y + height) * unit, width * unit, height * unit};
 }
 
-void showOverRunningScene(engine::Node* overlay) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!overlay || !scene) return;
-    overlay->setVisible(true);
-    if (overlay->getParent() == scene) return;
+namespace {
+
+void placeOnCurrentScene(engine::Node* overlay) {
+    engine::Scene* scene = engine::Director::getInstance()->getCurrentScene();
+    if (!scene || overlay->getParent() == scene) return;
     engine::RefPtr<engine::Node> keep(overlay);
     overlay->removeFromParentAndCleanup(false);
     scene->addChild(overlay, kOverlayZ);
+}
+
+}  // namespace
+
+void showOverRunningScene(engine::Node* overlay) {
+    if (!overlay) return;
+    overlay->setVisible(true);
+    placeOnCurrentScene(overlay);
+    // A scene that shows an overlay while it is being made (the home screen's rating alert) is
+    // not the current scene yet; once the change of scene has been made, the overlay follows.
+    engine::RefPtr<engine::Node> keep(overlay);
+    engine::MainThread::post([keep] {
+        if (keep->isVisible()) placeOnCurrentScene(keep.get());
+    });
 }
 
 void takeTouchesWhileVisible(engine::Node* overlay, std::function<void(const engine::Vec2&)> onEnded) {

@@ -25,8 +25,9 @@ engine::Rect rectFromTopLeftPoints(float x, float y, float width, float height);
 /// The visible area in points (the platform's "main screen bounds").
 engine::Size screenBoundsInPoints();
 
-/// Puts `overlay` on top of the running scene, visible; it leaves the scene it was on without
-/// losing its actions. Nothing happens when no scene runs.
+/// Puts `overlay` on top of the scene the user sees (or the one fading in), visible; it leaves
+/// the scene it was on without losing its actions. A scene being made is not shown yet: the
+/// overlay moves onto the current scene again at the start of the next frame.
 void showOverRunningScene(engine::Node* overlay);
 
 /// Makes `overlay` take every touch that begins while it is visible, so the scene beneath hears

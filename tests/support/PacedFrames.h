@@ -6,7 +6,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
+#include "engine/base/MainThread.h"
 #include "engine/core/Renderer.h"
 #include "engine/platform/HeadlessHost.h"
 
@@ -15,6 +17,15 @@ namespace testing_support {
 class PacedFrames {
 public:
     PacedFrames() { _host.setRenderer(std::make_unique<NoDrawing>()); }
+
+    /// Waits, without running frames, until no background work is pending: a transfer that an
+    /// earlier test cancelled may take a moment to notice. False when some still is after a while.
+    static bool settleBackgroundWork() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (engine::MainThread::pendingJobs() > 0 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return engine::MainThread::pendingJobs() == 0;
+    }
 
     /// Runs frames until `done` holds, at most for `realSeconds` of real time; the frames run.
     int runUntil(const std::function<bool()>& done, double realSeconds = 30) {

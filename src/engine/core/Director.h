@@ -1,6 +1,7 @@
 #pragma once
 // Runs one scene at a time and drives the frame loop. One frame, in this order:
-//   touches -> scheduler -> actions -> transition and scene change -> deferred releases -> draw
+//   tasks posted by background threads -> touches -> scheduler -> actions -> transition and scene
+//   change -> deferred releases -> draw
 // (the draw is skipped when the host asks for pictures only on demand, see setDrawsEveryFrame).
 // Time is virtual: the platform hands each frame its dt; the director never reads a clock.
 

@@ -80,15 +80,25 @@ TEST(HomeScreen, ACompletedChapter3OrCourseAsksForARatingExactlyOnce) {
     }
 }
 
-TEST(HomeScreen, TheCompletionAlertSaysItInTheInterfaceLanguage) {
+TEST(HomeScreen, TheCompletionAlertIsShownInTheInterfaceLanguageAndItsFirstButtonOpensTheReviewPage) {
     CourseFixture course;
+    course.setSettings({{"reviewPage", "https://store.example.org/review"}});
     const auto store = freshDataDir("home-alert-en");
     for (int chapter = 1; chapter <= kChapters; ++chapter) markChapterRead(store, chapter);
-    const ProgramRun run = play(course, "wait 0.5", home("en").withStore(store));
+    // The alert is made while the home screen is built; its left button is at view (530, 468).
+    const ProgramRun run = play(course, "wait 1\ndump alert.json\ntap 530 468\nwait 0.3\ndump after.json", home("en").withStore(store));
     const auto alerts = run.eventsNamed("alert");
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0]["title"], "Congratulations!");
     EXPECT_EQ(alerts[0]["buttons"], json({"Rate the App", "No"}));
+    const json shown = findNode(run.readJson("alert.json")["tree"], [](const json& n) { return n.value("name", "") == "AlertView"; });
+    ASSERT_FALSE(shown.is_null()) << "the alert is on the home screen";
+    EXPECT_TRUE(shown["visible"].get<bool>());
+    const auto urls = run.eventsNamed("url");
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0]["address"], "https://store.example.org/review");
+    const json after = findNode(run.readJson("after.json")["tree"], [](const json& n) { return n.value("name", "") == "AlertView"; });
+    EXPECT_TRUE(after.is_null() || !after["visible"].get<bool>()) << "the alert closes";
 }
 
 TEST(HomeScreen, ATapBetweenIconsDoesNothingAndAnIconOpensItsChapterEvenWhileFadingIn) {

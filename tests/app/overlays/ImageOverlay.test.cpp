@@ -2,14 +2,11 @@
 // downloaded from a local server, then the picture; touches close it; the nodes are reused.
 
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "app/ImageOverlay.h"
 #include "app/PreviewContainer.h"
 #include "engine/base/Log.h"
-#include "engine/base/MainThread.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/sprites/Sprite.h"
 #include "app/overlays/PreviewOverlayFixture.h"
@@ -183,13 +180,10 @@ TEST_F(ImageOverlayTest, WhileTheServerKeepsSilentTheFramesGoOnAndATouchCloses) 
 TEST_F(ImageOverlayTest, APictureForAnAddressNoLongerAwaitedIsNotShown) {
     server.serve("/earlier.png", LocalHttpServer::answer(pngBytes(40, 40)));
     server.serve("/silent.png", LocalHttpServer::silence());
-    const int jobsBefore = engine::MainThread::pendingJobs();
     ImageOverlay preview;
     preview.show(server.address("/earlier.png"));
     // The earlier picture has arrived and waits for the next frame to be handed over.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (engine::MainThread::pendingJobs() > jobsBefore && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(testing_support::PacedFrames::settleBackgroundWork());
     ASSERT_EQ(server.requestsFor("/earlier.png"), 1);
 
     preview.show(server.address("/silent.png"));

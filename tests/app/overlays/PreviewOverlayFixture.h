@@ -35,6 +35,7 @@ class PreviewOverlayFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        ASSERT_TRUE(PacedFrames::settleBackgroundWork());
         engine::installPlatformServices(false);
         folder = std::filesystem::temp_directory_path() / ("velocade-preview-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);

@@ -43,6 +43,7 @@ class HttpDownloadTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        ASSERT_TRUE(testing_support::PacedFrames::settleBackgroundWork());
         folder = fs::temp_directory_path() / ("velocade-download-" + std::to_string(::getpid()));
         fs::create_directories(folder);
         ASSERT_TRUE(engine::EventLog::instance().open((folder / "events.jsonl").string()));
@@ -171,7 +172,6 @@ TEST_F(HttpDownloadTest, TheFrameLoopRunsOnWhileAServerKeepsSilent) {
 TEST_F(HttpDownloadTest, ADownloadDestroyedBeforeItsResultIsHandedOverNeverCallsBack) {
     server.serve("/picture.png", LocalHttpServer::answer(binaryBody(100)));
     server.serve("/silent", LocalHttpServer::silence());
-    const int jobsBefore = MainThread::pendingJobs();
     struct Case {
         const char* name;
         const char* path;
@@ -180,7 +180,7 @@ TEST_F(HttpDownloadTest, ADownloadDestroyedBeforeItsResultIsHandedOverNeverCalls
     };
     const Case cases[] = {
         {"the transfer has ended, its result waits for the next frame", "/picture.png",
-         [&] { return MainThread::pendingJobs() == jobsBefore; }},
+         [] { return MainThread::pendingJobs() == 0; }},
         {"the transfer hangs", "/silent", [&] { return server.requestsFor("/silent") > 0; }},
     };
     for (const Case& c : cases) {
@@ -191,8 +191,8 @@ TEST_F(HttpDownloadTest, ADownloadDestroyedBeforeItsResultIsHandedOverNeverCalls
         ASSERT_TRUE(waitUntil(c.reached));
         running.reset();
         // A hanging transfer is aborted at once, long before its time limit of a minute.
-        frames->runUntil([&] { return MainThread::pendingJobs() == jobsBefore; }, 20);
-        EXPECT_EQ(MainThread::pendingJobs(), jobsBefore);
+        frames->runUntil([] { return MainThread::pendingJobs() == 0; }, 20);
+        EXPECT_EQ(MainThread::pendingJobs(), 0);
         frames->run(3);
         EXPECT_FALSE(*called);
     }
