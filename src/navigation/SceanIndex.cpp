@@ -66,10 +66,6 @@ std::string indexSheetName(float width) {
     return std::string(global().isEnglish ? "En" : "") + "SceanIndex" + sheetSuffix(width);
 }
 
-std::string topSheetName(float width) {
-    return std::string(global().isEnglish ? "En" : "") + "SceanTop" + sheetSuffix(width);
-}
-
 }  // namespace
 
 SceanIndex::Layout SceanIndex::layoutFor(int screenClass, float visibleWidth) {

@@ -34,14 +34,6 @@ const engine::Color3B kSeparatorColour{120, 120, 120};
 
 state::Global& global() { return state::Global::getInstance(); }
 
-// The preview button's picture comes in four sizes of its own, chosen by width.
-int previewPictureSize(float width) {
-    if (width <= 1136) return 1136;
-    if (width == 1334) return 1334;
-    if (width == 1792) return 1792;
-    return 2048;
-}
-
 }  // namespace
 
 SceanList* SceanList::create() { return engine::makeAutoreleased<SceanList>(); }
@@ -68,10 +60,10 @@ SceanList::~SceanList() {
 }
 
 void SceanList::loadSheets() {
-    const std::string suffix = sheetSuffix(engine::Director::getInstance()->getVisibleSize().width);
-    _listSheet = "SceanList" + suffix;
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    _listSheet = "SceanList" + sheetSuffix(width);
     addSheet(_listSheet);
-    addSheet(std::string(global().isEnglish ? "En" : "") + "SceanTop" + suffix);
+    addSheet(topSheetName(width));
 }
 
 void SceanList::addTable() {
@@ -141,7 +133,7 @@ void SceanList::addSeparator(engine::Node* cell) {
 }
 
 void SceanList::addPreviewButton(engine::Node* cell, int lesson) {
-    const int size = previewPictureSize(engine::Director::getInstance()->getVisibleSize().width);
+    const int size = pictureVariant(engine::Director::getInstance()->getVisibleSize().width);
     const std::string picture = "previewResult" + std::to_string(size) + ".png";
     auto* button = engine::Button::create(picture, picture, picture);
     button->addTouchEventListener(

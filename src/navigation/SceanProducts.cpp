@@ -40,9 +40,7 @@ SceanProducts* SceanProducts::create() { return engine::makeAutoreleased<SceanPr
 
 bool SceanProducts::init() {
     if (!Scene::init()) return false;
-    _topSheet = std::string(global().isEnglish ? "En" : "") + "SceanTop" +
-                sheetSuffix(engine::Director::getInstance()->getVisibleSize().width);
-    addSheet(_topSheet);
+    addSheet(topSheetName(engine::Director::getInstance()->getVisibleSize().width));
     animation::GlobalSceanView::getInstance()->addSceneBackground(this, false);
     addTitle();
     addProductRows();
@@ -50,8 +48,6 @@ bool SceanProducts::init() {
     listenForTouchEnds(this, [this](engine::Touch* touch) { rowTouched(touch->getLocation()); });
     return true;
 }
-
-SceanProducts::~SceanProducts() = default;
 
 void SceanProducts::addTitle() {
     const float u = unit();

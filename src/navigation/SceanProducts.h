@@ -2,8 +2,6 @@
 // The showcase of the authors' other products: one row each, read from the settings, that
 // opens the product's store page; the back button leads home.
 
-#include <string>
-
 #include "engine/nodes/Scene.h"
 
 namespace navigation {
@@ -12,14 +10,11 @@ class SceanProducts : public engine::Scene {
 public:
     static SceanProducts* create();
     bool init() override;
-    ~SceanProducts() override;
 
 private:
     void addTitle();
     void addProductRows();
     void rowTouched(const engine::Vec2& location);
-
-    std::string _topSheet;
 };
 
 }  // namespace navigation

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "state/Global.h"
 
 namespace navigation {
 
@@ -10,6 +11,17 @@ std::string sheetSuffix(float visibleWidth) {
     if (visibleWidth == 1792) return "1792";
     if (visibleWidth == 1334) return "1334";
     return "";
+}
+
+std::string topSheetName(float visibleWidth) {
+    return std::string(state::Global::getInstance().isEnglish ? "En" : "") + "SceanTop" + sheetSuffix(visibleWidth);
+}
+
+int pictureVariant(float visibleWidth) {
+    if (visibleWidth <= 1136) return 1136;
+    if (visibleWidth == 1334) return 1334;
+    if (visibleWidth == 1792) return 1792;
+    return 2048;
 }
 
 void addSheet(const std::string& base) {

@@ -9,6 +9,13 @@ namespace navigation {
 /// The variant suffix for a visible width.
 std::string sheetSuffix(float visibleWidth);
 
+/// The top bar's sheet in the interface language ("EnSceanTop…" in English) for a visible width.
+std::string topSheetName(float visibleWidth);
+
+/// The size variant (1136, 1334, 1792 or 2048) of the picture files that come in four sizes of
+/// their own (the picture back button, the preview button).
+int pictureVariant(float visibleWidth);
+
 /// Adds the frames of `base` + ".pv.plist" (texture `base` + ".pvr.ccz"); a sheet that cannot
 /// be read is reported once and its pictures are left out of the scene.
 void addSheet(const std::string& base);

@@ -18,6 +18,7 @@
 #include "engine/widgets/MenuItemSprite.h"
 #include "navigation/SceanIndex.h"
 #include "navigation/SceanProducts.h"
+#include "navigation/SceneSheets.h"
 #include "state/Global.h"
 
 namespace navigation {
@@ -91,14 +92,6 @@ engine::Sprite* aliasedFrame(const std::string& name) {
     return sprite;
 }
 
-// The picture back button comes in four sizes of its own, chosen by width.
-int pictureBackSize(float width) {
-    if (width <= 1136) return 1136;
-    if (width == 1334) return 1334;
-    if (width == 1792) return 1792;
-    return 2048;
-}
-
 const char* tipsBackFrame(float width) {
     if (width == 1334) return "back1334.png";
     if (width == 1792) return "back1704.png";
@@ -170,7 +163,7 @@ void TopBar::buildBar(engine::Scene* scene, const std::vector<Placement>& icons,
 }
 
 engine::MenuItemSprite* TopBar::pictureBackItem() {
-    const int size = pictureBackSize(engine::Director::getInstance()->getVisibleSize().width);
+    const int size = pictureVariant(engine::Director::getInstance()->getVisibleSize().width);
     engine::Sprite* picture = animation::spriteFromFile("back" + std::to_string(size) + ".png");
     animation::useNearestSampling(picture);
     return backItem(picture, _layout.pictureBack);
