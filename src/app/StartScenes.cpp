@@ -3,6 +3,9 @@
 #include "lesson/SceanView.h"
 #include "navigation/SceanIndex.h"
 #include "navigation/SceanList.h"
+#include "quiz/SceanShuaTi.h"
+#include "rewards/SceanHonor.h"
+#include "rewards/SceanTips.h"
 #include "state/Global.h"
 
 namespace app {
@@ -14,7 +17,7 @@ using Factory = engine::Scene* (*)(const StartTarget&, std::string* whyNot);
 struct StartScene {
     StartTarget::Kind kind;
     const char* what;
-    Factory factory;  // nullptr: not part of this build yet
+    Factory factory;
 };
 
 constexpr StartScene kStartScenes[] = {
@@ -42,9 +45,12 @@ constexpr StartScene kStartScenes[] = {
          g.currentLesson = 0;
          return navigation::SceanList::create();
      }},
-    {StartTarget::Kind::Quiz, "the quiz menu", nullptr},
-    {StartTarget::Kind::Honor, "the score screen", nullptr},
-    {StartTarget::Kind::Tips, "the tips collection", nullptr},
+    {StartTarget::Kind::Quiz, "the quiz menu",
+     [](const StartTarget&, std::string*) -> engine::Scene* { return quiz::SceanShuaTi::create(); }},
+    {StartTarget::Kind::Honor, "the score screen",
+     [](const StartTarget&, std::string*) -> engine::Scene* { return rewards::SceanHonor::create(); }},
+    {StartTarget::Kind::Tips, "the tips collection",
+     [](const StartTarget&, std::string*) -> engine::Scene* { return rewards::SceanTips::create(); }},
 };
 
 const StartScene* find(StartTarget::Kind kind) {
@@ -55,17 +61,14 @@ const StartScene* find(StartTarget::Kind kind) {
 
 }  // namespace
 
-bool startSceneExists(const StartTarget& target, std::string* whyNot) {
-    const StartScene* scene = find(target.kind);
-    if (scene && scene->factory) return true;
-    if (whyNot) *whyNot = std::string(scene ? scene->what : "that scene") + " does not exist yet in this build";
-    return false;
-}
-
 engine::Scene* makeStartScene(const StartTarget& target, std::string* whyNot) {
-    if (!startSceneExists(target, whyNot)) return nullptr;
-    std::string reason = std::string(find(target.kind)->what) + " could not be made";
-    engine::Scene* scene = find(target.kind)->factory(target, &reason);
+    const StartScene* start = find(target.kind);
+    if (!start) {
+        if (whyNot) *whyNot = "there is no such start scene";
+        return nullptr;
+    }
+    std::string reason = std::string(start->what) + " could not be made";
+    engine::Scene* scene = start->factory(target, &reason);
     if (!scene && whyNot) *whyNot = reason;
     return scene;
 }

@@ -12,7 +12,5 @@ namespace app {
 
 /// Makes the scene that `--start` asks for; nullptr (and a reason) when it cannot.
 engine::Scene* makeStartScene(const StartTarget& target, std::string* whyNot);
-/// Whether this build can open the scene at all (checked before anything starts).
-bool startSceneExists(const StartTarget& target, std::string* whyNot);
 
 }  // namespace app

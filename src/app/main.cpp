@@ -6,7 +6,6 @@
 
 #include "app/AppController.h"
 #include "app/AppDelegate.h"
-#include "app/StartScenes.h"
 
 namespace {
 // The one engine application, made before main runs, as the engine expects.
@@ -23,10 +22,6 @@ int main(int argc, char** argv) {
     if (options->showHelp) {
         std::printf("%s", app::usageText().c_str());
         return 0;
-    }
-    if (!app::startSceneExists(options->start, &error)) {
-        std::fprintf(stderr, "velocade: --start: %s\n", error.c_str());
-        return 2;
     }
     sAppDelegate.setStartTarget(options->start);
     app::AppController controller;

@@ -19,6 +19,9 @@
 #include "navigation/SceanIndex.h"
 #include "navigation/SceanProducts.h"
 #include "navigation/SceneSheets.h"
+#include "quiz/SceanShuaTi.h"
+#include "rewards/SceanHonor.h"
+#include "rewards/SceanTips.h"
 #include "state/Global.h"
 
 namespace navigation {
@@ -68,16 +71,14 @@ struct ItemAction {
     SceneFactory next;
 };
 
-// NOTE: the quiz menu, the score screen and the tips scene are not part of this build yet;
-// their items play their click and stay on the scene.
 const ItemAction kItemActions[] = {
     {TopBar::kBack, true, leaveForHome, make<SceanIndex>},
     {TopBar::kBlogs, true, nullptr, make<app::Blogs>},
     {TopBar::kApps, true, nullptr, make<SceanProducts>},
-    {TopBar::kQuiz, false, nullptr, nullptr},
-    {TopBar::kScore, true, nullptr, nullptr},
+    {TopBar::kQuiz, false, nullptr, make<quiz::SceanShuaTi>},
+    {TopBar::kScore, true, nullptr, make<rewards::SceanHonor>},
     {TopBar::kRate, true, askForRating, nullptr},
-    {TopBar::kTips, true, nullptr, nullptr},
+    {TopBar::kTips, true, nullptr, make<rewards::SceanTips>},
 };
 
 const ItemAction* actionFor(int tag) {

@@ -156,6 +156,8 @@ void CourseFixture::setSettings(const nlohmann::json& settings) {
     replaceShippedFile("settings.plist", plistText(merged));
 }
 
+void CourseFixture::setQuiz(const nlohmann::json& quiz) { replaceShippedFile("quiz.plist", plistText(quiz)); }
+
 void CourseFixture::replaceShippedFile(const std::string& name, const std::string& content) {
     fs::remove(_folder / name);
     std::ofstream(_folder / name) << content;

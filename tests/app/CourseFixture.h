@@ -37,6 +37,8 @@ public:
     void setLessonCount(int chapter, int count);
     /// Writes `settings` (a dictionary) over the shipped "settings.plist".
     void setSettings(const nlohmann::json& settings);
+    /// Writes `quiz` (a dictionary: "quiz", "quiz-en", "mianShiTi1" ...) as "quiz.plist".
+    void setQuiz(const nlohmann::json& quiz);
     /// The arguments that make the program use this folder.
     std::vector<std::string> args() const { return {"--resources", _folder.string()}; }
     const std::filesystem::path& folder() const { return _folder; }

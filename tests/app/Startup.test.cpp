@@ -62,7 +62,6 @@ TEST(Startup, MistakesAreRefusedWithAReason) {
     const Case cases[] = {
         {"wait 1\nfly 3 4\n", {}, "line 2: unknown command \"fly\""},
         {"tap 10\n", {}, "line 1: \"tap\" takes 2 argument(s)"},
-        {"wait 1\n", {"--start", "quiz"}, "does not exist yet"},
         {"wait 1\n", {"--start", "list:12"}, "the course has no chapter 12"},
         {"wait 1\n", {"--start", "lesson:12:1"}, "the course has no lesson 1 in chapter 12"},
         {"wait 1\n", {"--size", "big"}, "is not a valid WxH"},

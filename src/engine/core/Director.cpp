@@ -138,10 +138,12 @@ void Director::finishTransition() {
     RefPtr<TransitionScene> transition(dynamic_cast<TransitionScene*>(_runningScene.get()));
     RefPtr<Scene> in = transition->getInScene();
     _runningScene = in;
-    transition->endOutScene();
+    RefPtr<Scene> out = transition->endOutScene();
     transition->onExit();
     transition->cleanup();
     in->onEnterTransitionDidFinish();
+    // `out` is released when this returns, as after a plain replace: a scene that builds its
+    // nodes when the change has finished still finds the sprite frames the old scene shared.
 }
 
 void Director::recordSceneEvent(Scene* scene) {

@@ -40,13 +40,13 @@ void TransitionScene::onExit() {
     Director::getInstance()->getEventDispatcher().setEnabled(true);
 }
 
-void TransitionScene::endOutScene() {
-    if (!_outScene) return;
+RefPtr<Scene> TransitionScene::endOutScene() {
+    if (!_outScene) return {};
     RefPtr<Scene> out = std::move(_outScene);
     _outScene.reset();
     out->onExit();
     out->cleanup();
-    // `out` is released here: the outgoing scene dies after the incoming one took over.
+    return out;
 }
 
 void TransitionScene::cleanup() {

@@ -21,8 +21,9 @@ public:
     void begin(Scene* outScene, double now);
     /// Moves to `now`; true once the duration has passed.
     bool advance(double now);
-    /// Ends the outgoing scene (called by the director once the incoming one is running).
-    void endOutScene();
+    /// Ends the outgoing scene (called by the director once the incoming one is running) and
+    /// hands it over, so that the caller decides when it dies.
+    RefPtr<Scene> endOutScene();
 
     void onEnter() override;
     void onExit() override;

@@ -113,8 +113,8 @@ TEST_F(DirectorTest, ACrossFadeKeepsTheOldSceneUntilItHasEnded) {
     EXPECT_EQ(gLog, (std::vector<std::string>{"B made @5", "B init @5", "B enter @6"}));
     runFrames(1);  // 0.3 s after the transition began in frame 6
     EXPECT_FALSE(Director::getInstance()->isInTransition());
-    EXPECT_EQ(gLog, (std::vector<std::string>{"B made @5", "B init @5", "B enter @6", "A exit @24", "A destroyed @24",
-                                              "B transitionFinished @24"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"B made @5", "B init @5", "B enter @6", "A exit @24",
+                                              "B transitionFinished @24", "A destroyed @24"}));
     EXPECT_EQ(Director::getInstance()->getRunningScene(), Director::getInstance()->getCurrentScene());
 }
 
@@ -177,12 +177,12 @@ TEST_F(DirectorTest, ANewReplaceDuringACrossFadeEndsItFirst) {
     gLog.clear();
     Director::getInstance()->replaceScene(TransitionCrossFade::create(0.3f, RecordingScene::create("C")));
     runFrames(1);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"C made @3", "C init @3", "A exit @4", "A destroyed @4",
-                                              "B transitionFinished @4", "C enter @4"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"C made @3", "C init @3", "A exit @4",
+                                              "B transitionFinished @4", "A destroyed @4", "C enter @4"}));
     runFrames(18);
-    EXPECT_EQ(gLog.back(), "C transitionFinished @22");
+    EXPECT_EQ(gLog.back(), "B destroyed @22");
     EXPECT_EQ(gLog[gLog.size() - 3], "B exit @22");
-    EXPECT_EQ(gLog[gLog.size() - 2], "B destroyed @22");
+    EXPECT_EQ(gLog[gLog.size() - 2], "C transitionFinished @22");
 }
 
 TEST_F(DirectorTest, OneFrameRunsTouchesThenSchedulesThenActionsThenTheSceneChange) {

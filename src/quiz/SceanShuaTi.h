@@ -1,0 +1,54 @@
+#pragma once
+// The entry to the quiz: it loads the question bank of the interface language and shows one
+// tile per category, with its number of questions, and the tiles of the wrong-answer book, the
+// random quiz and (in Chinese) the three interview sets.
+
+#include <string>
+#include <vector>
+
+#include "engine/nodes/Scene.h"
+#include "quiz/MenuLayout.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace quiz {
+
+class SceanShuaTi : public engine::Scene {
+public:
+    /// Tile i (1-based, in menu order) is tagged i + 10.
+    static constexpr int kFirstTileTag = 11;
+
+    /// What a tile opens.
+    enum class Opens { Category, Book, RandomQuiz, InterviewSet };
+
+    /// One tile: its caption, the number it shows (blue tiles only) and what it opens.
+    struct Tile {
+        std::string caption;
+        int count = 0;
+        bool yellow = false;
+        Opens opens = Opens::Category;
+        int number = 0;  ///< the category or the interview set it opens
+    };
+
+    static SceanShuaTi* create();
+    bool init() override;
+    ~SceanShuaTi() override;
+
+    /// Builds the tiles' names and counts, loads the bank, adds the tiles and starts listening.
+    void initDataAndUI();
+
+private:
+    void addTitleLines();
+    void addTile(std::size_t index);
+    void addTileLabels(engine::Sprite* tile, const Tile& data) const;
+    void touchEnded(engine::Vec2 location);
+    void open(const Tile& tile);
+
+    MenuLayout _layout;
+    std::string _sheet;
+    std::vector<Tile> _tiles;
+};
+
+}  // namespace quiz
