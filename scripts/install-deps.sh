@@ -8,7 +8,7 @@ fonts-dejavu-core fonts-liberation fonts-wqy-microhei \
 libplist-dev libsqlite3-dev zlib1g-dev nlohmann-json3-dev \
 libcurl4-openssl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev \
 libespeak-ng-dev espeak-ng-data \
-libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool \
+libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool clang libclang-rt-14-dev \
 libcairo2-dev libpango1.0-dev sox libsox-fmt-mp3 ffmpeg"
 
 missing=""

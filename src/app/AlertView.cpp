@@ -166,12 +166,18 @@ void AlertView::show(const std::string& title, const std::string& message, const
     engine::EventLog::instance().record("alert", {{"title", title}, {"message", message}, {"buttons", buttons}});
     engine::Node* alert = buildAlert(title, withLineBreaks(message), buttons);
     showOverRunningScene(alert);
-    takeTouchesWhileVisible(alert, [alert, clicked = std::move(clicked)](const engine::Vec2& at) {
-        const int index = buttonAt(alert, at);
-        if (index < 0) return;
+    auto click = [alert, clicked = std::move(clicked)](int index) {
         const engine::RefPtr<engine::Node> keep(alert);  // until `clicked` has run
         alert->removeFromParent();
         if (clicked) clicked(index);
+    };
+    takeTouchesWhileVisible(alert, [alert, click](const engine::Vec2& at) {
+        if (const int index = buttonAt(alert, at); index >= 0) click(index);
+    });
+    // Esc is the last button, the one that declines ("Later").
+    const int last = static_cast<int>(buttons.size()) - 1;
+    takeKeysWhileVisible(alert, [click, last] {
+        if (last >= 0) click(last);
     });
 }
 

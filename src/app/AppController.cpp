@@ -89,6 +89,10 @@ bool AppController::launch(const LaunchOptions& options) {
 }
 
 int AppController::run(const LaunchOptions& options, const std::string& executablePath) {
+    if (options.listDevices) {
+        std::printf("%s", deviceListText().c_str());
+        return 0;
+    }
     if (!configureServices(options, executablePath)) return 1;
     const int status = options.headless ? runHeadless(options) : runInWindow(options);
     // The platform's views are engine nodes: they go before the director that knows them.

@@ -33,6 +33,11 @@ bool Blogs::init() {
     animation::GlobalSceanView::getInstance()->addSceneBackground(this, false);
     platform().buildWebView(this);
     navigation::listenForTouchEnds(this, [this](engine::Touch* touch) { touchEnded(touch->getLocation()); });
+    navigation::listenForKeys(this, [this](const std::string& key) {
+        if (key != "escape" || !getChildByTag(kBackImageTag)) return false;
+        backTouched();
+        return true;
+    });
     return true;
 }
 
@@ -58,6 +63,10 @@ void Blogs::addBackImage() {
 void Blogs::touchEnded(const engine::Vec2& location) {
     engine::Node* back = getChildByTag(kBackImageTag);
     if (!back || !state::Global::nodeRect(back, true).containsPoint(convertToNodeSpace(location))) return;
+    backTouched();
+}
+
+void Blogs::backTouched() {
     unscheduleAllCallbacks();
     stopAllActions();
     state::Global::getInstance().playClick();

@@ -17,6 +17,7 @@ public:
 private:
     void addBackImage();
     void touchEnded(const engine::Vec2& location);
+    void backTouched();
 };
 
 }  // namespace app

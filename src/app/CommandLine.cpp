@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 
@@ -32,6 +33,28 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
     return parts;
 }
 
+bool applyDevice(const std::string& name, engine::Size& out) {
+    for (const DevicePreset& device : devicePresets()) {
+        if (name != device.name) continue;
+        out = {static_cast<float>(device.width), static_cast<float>(device.height)};
+        return true;
+    }
+    return false;
+}
+
+/// An option that takes no value.
+struct FlagOption {
+    const char* name;
+    bool LaunchOptions::*flag;
+};
+
+constexpr FlagOption kFlagOptions[] = {
+    {"--headless", &LaunchOptions::headless},
+    {"--help", &LaunchOptions::showHelp},
+    {"-h", &LaunchOptions::showHelp},
+    {"--list-devices", &LaunchOptions::listDevices},
+};
+
 /// An option that takes a value: its name and how the value is stored.
 struct ValueOption {
     const char* name;
@@ -42,6 +65,7 @@ struct ValueOption {
 const std::vector<ValueOption>& valueOptions() {
     static const std::vector<ValueOption> options = {
         {"--size", "WxH", [](const std::string& v, LaunchOptions& o) { return parseSize(v, o.frameSize); }},
+        {"--device", "NAME", [](const std::string& v, LaunchOptions& o) { return applyDevice(v, o.frameSize); }},
         {"--lang", "CODE", [](const std::string& v, LaunchOptions& o) { o.language = v; return !v.empty(); }},
         {"--data-dir", "DIR", [](const std::string& v, LaunchOptions& o) { o.dataDir = v; return !v.empty(); }},
         {"--resources", "DIR", [](const std::string& v, LaunchOptions& o) { o.resourcesDir = v; return !v.empty(); }},
@@ -65,6 +89,27 @@ const std::vector<ValueOption>& valueOptions() {
 }
 
 }  // namespace
+
+const std::vector<DevicePreset>& devicePresets() {
+    // The screens whose widths the scenes' layout tables know.
+    static const std::vector<DevicePreset> presets = {
+        {"iphone-4", 960, 640},        {"iphone-se", 1136, 640},      {"iphone-8", 1334, 750},
+        {"iphone-xr", 1792, 828},      {"iphone-8-plus", 2208, 1242}, {"iphone-x", 2436, 1125},
+        {"iphone-xs-max", 2688, 1242}, {"ipad", 2048, 1536},          {"ipad-pro-10", 2224, 1668},
+        {"ipad-pro-11", 2388, 1668},
+    };
+    return presets;
+}
+
+std::string deviceListText() {
+    std::string text;
+    for (const DevicePreset& device : devicePresets()) {
+        std::string name = device.name;
+        name.resize(std::max<std::size_t>(name.size() + 2, 16), ' ');
+        text += name + std::to_string(device.width) + "x" + std::to_string(device.height) + "\n";
+    }
+    return text;
+}
 
 std::optional<StartTarget> parseStartTarget(const std::string& text) {
     const auto parts = splitAt(text, ':');
@@ -98,12 +143,10 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            options.showHelp = true;
+        const auto flag = std::find_if(std::begin(kFlagOptions), std::end(kFlagOptions),
+                                       [&](const FlagOption& f) { return arg == f.name; });
+        if (flag != std::end(kFlagOptions)) {
+            options.*(flag->flag) = true;
             continue;
         }
         // Both "--size 960x640" and "--size=960x640".
@@ -130,13 +173,16 @@ std::string usageText() {
     return "usage: velocade [options]\n"
            "  --headless          no window; software drawing; time advances only with the script\n"
            "  --size WxH          device frame size in pixels (default 1334x750)\n"
+           "  --device NAME       device frame size by name, e.g. iphone-x, ipad (see --list-devices)\n"
            "  --lang CODE         device language, e.g. zh, en, ja (default: from the locale)\n"
            "  --data-dir DIR      where progress is stored (default $XDG_DATA_HOME/velocade)\n"
            "  --resources DIR     resource folder (default: resources beside the program)\n"
            "  --script FILE       automation script; the program quits at its end\n"
            "  --events FILE       JSON-lines log of sounds, speech, links, scenes ...\n"
            "  --seed N            seeds every random source, for repeatable runs\n"
-           "  --start WHERE       first scene: home, lesson:M:L, list:M, quiz, honor, tips\n";
+           "  --start WHERE       first scene: home, lesson:M:L, list:M, quiz, honor, tips\n"
+           "  --list-devices      lists the --device names with their sizes\n"
+           "  --help              this list\n";
 }
 
 }  // namespace app

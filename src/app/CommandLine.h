@@ -29,7 +29,20 @@ struct LaunchOptions {
     std::optional<uint32_t> seed;
     StartTarget start;
     bool showHelp = false;
+    bool listDevices = false;
 };
+
+/// A device whose screen the layout tables know, chosen by name with `--device`.
+struct DevicePreset {
+    const char* name;
+    int width;   // pixels, landscape
+    int height;
+};
+
+/// Every `--device` name with its frame size, in the order `--list-devices` prints them.
+const std::vector<DevicePreset>& devicePresets();
+/// One line a device: name and size.
+std::string deviceListText();
 
 /// Parses the arguments (without the program name); on a mistake returns nothing and says why.
 std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& args, std::string* error);

@@ -66,6 +66,7 @@ engine::Node* makeContainer(const std::string& name, std::function<void()> onTou
     container->addChild(veil, kVeilZ);
     addLoadingLabel(container, screen);
     addCloseIcon(container);
+    takeKeysWhileVisible(container, onTouched);  // Esc closes it like any touch
     takeTouchesWhileVisible(container, [onTouched = std::move(onTouched)](const engine::Vec2&) { onTouched(); });
     return container;
 }

@@ -34,4 +34,8 @@ void showOverRunningScene(engine::Node* overlay);
 /// none; `onEnded` gets where the finger lifted, in the overlay's own space.
 void takeTouchesWhileVisible(engine::Node* overlay, std::function<void(const engine::Vec2&)> onEnded);
 
+/// Makes `overlay` take every key pressed while it is visible, so the scene beneath hears none;
+/// Esc calls `onEscape`, which closes the overlay the way its own cancelling touch does.
+void takeKeysWhileVisible(engine::Node* overlay, std::function<void()> onEscape);
+
 }  // namespace app

@@ -218,6 +218,10 @@ void ShareSheet::show(const std::string& text, const std::string& address) {
             close(sheet);  // a popover goes away when the finger lands beside it
         }
     });
+    takeKeysWhileVisible(sheet, [sheet] {  // Esc is Cancel
+        const engine::RefPtr<engine::Node> keep(sheet);
+        close(sheet);
+    });
 }
 
 }  // namespace app

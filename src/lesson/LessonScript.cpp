@@ -27,6 +27,11 @@ LessonScript LessonScript::load(int chapter, int lesson, bool english, int confi
     const std::string file = "data_m" + std::to_string(chapter) + "l" + std::to_string(lesson) + ".plist";
     const engine::ValueMap root = engine::FileUtils::getInstance()->getValueMapFromFile(file);
     if (root.empty()) engine::log::warning("lesson script " + file + " is missing or empty");
+    return fromValueMap(root, file, english, configuredSteps);
+}
+
+LessonScript LessonScript::fromValueMap(const engine::ValueMap& root, const std::string& file, bool english,
+                                        int configuredSteps) {
     LessonScript script;
     script.locations = listOf(root, "location");
     script.widths = listOf(root, "width");

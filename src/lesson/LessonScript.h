@@ -21,6 +21,9 @@ struct LessonScript {
     /// of the lesson; a script too short for it is played up to its last complete step, with
     /// a warning, so that no step reads past a list.
     static LessonScript load(int chapter, int lesson, bool english, int configuredSteps);
+    /// The same from a script already read; `file` names it in warnings.
+    static LessonScript fromValueMap(const engine::ValueMap& root, const std::string& file, bool english,
+                                     int configuredSteps);
     /// The same rule for lists already in memory.
     static int playableSteps(const LessonScript& script, int configuredSteps);
 

@@ -109,6 +109,7 @@ bool SceanView::init() {
     advanceStep();
     runner();
     registerTouches();
+    registerKeys();
     return true;
 }
 
@@ -424,6 +425,7 @@ void SceanView::prepareClosingAnimation() {
 void SceanView::showStep() {
     _stepIsReady = false;
     _touchesOfThisStep.clear();
+    _keysOfThisStep.clear();
     clearPreviousStep();
     if (content(tag::kBackScreenshot)) {
         updateStepImages();
@@ -606,7 +608,8 @@ void SceanView::showSubtitle() {
         const std::string second = list.size() > 1 ? list[1].asString() : std::string();
         r->showTip(contentLayer, tips, step, state::Global::scalePoint(engine::pointFromString(second)), withButton, 0, placement);
     } else if (global().isKeyName(s0)) {
-        r->showTip(contentLayer, tips, step, state::Global::scalePoint({780, W < 2048 ? 180.0f : 200.0f}), withButton, 1, placement);
+        r->showTip(contentLayer, tipsWithChord(), step, state::Global::scalePoint({780, W < 2048 ? 180.0f : 200.0f}), withButton, 1,
+                   placement);
     } else if (withButton) {
         engine::Vec2 at = state::Global::scalePoint(engine::pointFromString(s0));
         at.x = W <= 1334 ? 440 : 450 * W / 1334;

@@ -7,7 +7,8 @@
 //
 // Sections (and the file that implements each):
 //   [set-up and step machine]        SceanView.cpp
-//   [gestures and keys]              SceanViewTouches.cpp
+//   [gestures]                       SceanViewTouches.cpp
+//   [physical keys]                  SceanViewKeys.cpp
 //   [control panel]                  SceanViewPanel.cpp
 //   [viewing mode]                   SceanViewDemo.cpp
 
@@ -65,6 +66,9 @@ public:
     void showPathHint();
     void longPressFired();
     void unlockDoubleTap();
+    /// A physical key went down or up (named like "ctrl", "s", "escape").
+    void keyPressed(const std::string& key, engine::Event* event);
+    void keyReleased(const std::string& key, engine::Event* event);
 
     // ---- control panel --------------------------------------------------------------------------
     void togglePanel();
@@ -125,6 +129,7 @@ private:
     void createBottomBars();
     void findNextTutorial();
     void registerTouches();
+    void registerKeys();
     void removeSheets();
 
     // Step helpers.
@@ -155,6 +160,7 @@ private:
     bool allStarsHidden(int count) const;
     void showStars(int count);
     void pressKeysAt(const std::vector<engine::Touch*>& touches);
+    void pressKeyCap(int i);
     void takePathStars(engine::Vec2 at);
     void endTap(engine::Vec2 at);
     void endDoubleTap(engine::Vec2 at);
@@ -172,6 +178,19 @@ private:
     void shareLesson();
     void exitLesson();
     void dragSlider(engine::Touch* touch);
+    void jumpToStep(int target);
+    void tapOutsidePanel();
+
+    // Key helpers.
+    std::vector<std::string> keyCapsOfStep() const;
+    bool keyStepActive() const;
+    bool pressesKeyCap(const std::string& key) const;
+    void pressHeldKeyCaps();
+    void completeKeysIfAllPressed();
+    void escapeKey();
+    void spaceKey();
+    void moveSliderBy(int steps);
+    engine::ValueVector tipsWithChord() const;
     void startKeyDemo(float firstWait);
     engine::Vec2 cursorTarget(engine::Vec2 designPoint) const;
 
@@ -183,6 +202,8 @@ private:
     bool _animationSheetsLoaded = false;
     bool _stepIsReady = false;  // the step's target is up and its gesture counts
     std::set<int> _touchesOfThisStep;  // touches that began while the step was ready
+    std::set<std::string> _heldKeys;   // physical keys down now
+    std::set<std::string> _keysOfThisStep;  // keys that went down while the step was ready
     bool _lessonRecorded = false;
     std::string _sceneSheet, _topSheet;
 };

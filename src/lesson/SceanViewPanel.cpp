@@ -250,11 +250,15 @@ bool SceanView::panelTouchEnded(engine::Vec2 at) {
     } else if (panelHits(tag::kExit, at)) {
         exitLesson();
     } else {
-        global().playClick();
-        if (step < stepCount) togglePanel();
+        tapOutsidePanel();
         return false;
     }
     return true;
+}
+
+void SceanView::tapOutsidePanel() {
+    global().playClick();
+    if (step < stepCount) togglePanel();
 }
 
 void SceanView::shareLesson() {
@@ -323,7 +327,11 @@ void SceanView::dragSlider(engine::Touch* touch) {
     const int c = static_cast<int>(std::ceil(fill->getScaleX() * static_cast<float>(stepCount)));
     const int candidate = c < 2 ? 1 : c >= stepCount ? stepCount - 1 : c - 1;
     if (candidate == step || candidate < 1) return;
-    step = candidate;
+    jumpToStep(candidate);
+}
+
+void SceanView::jumpToStep(int target) {
+    step = target;
     showStep();
 }
 

@@ -154,12 +154,15 @@ void SceanView::pressKeysAt(const std::vector<engine::Touch*>& touches) {
         if (!cap || !cap->isVisible()) continue;
         const bool pressed = std::any_of(touches.begin(), touches.end(),
                                          [&](engine::Touch* t) { return hits(cap, t->getLocation()); });
-        if (!pressed) continue;
-        cap->setVisible(false);
-        if (engine::Node* down = content(tag::kFirstPressedKeyCap + i)) down->setVisible(true);
-        if (engine::Node* label = content(tag::kFirstKeyLabel + i)) label->setPositionY(label->getPositionY() - kKeySink * sy);
-        state::Global::playEffect("button.mp3");
+        if (pressed) pressKeyCap(i);
     }
+}
+
+void SceanView::pressKeyCap(int i) {
+    content(tag::kFirstKeyCap + i)->setVisible(false);
+    if (engine::Node* down = content(tag::kFirstPressedKeyCap + i)) down->setVisible(true);
+    if (engine::Node* label = content(tag::kFirstKeyLabel + i)) label->setPositionY(label->getPositionY() - kKeySink * sy);
+    state::Global::playEffect("button.mp3");
 }
 
 void SceanView::longPressFired() {

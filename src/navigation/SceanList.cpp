@@ -4,6 +4,8 @@
 #include "animation/KindNodes.h"
 #include "app/PlatformDelegate.h"
 #include "app/Settings.h"
+#include <algorithm>
+
 #include "engine/actions/MoveBy.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionCrossFade.h"
@@ -15,6 +17,7 @@
 #include "lesson/SceanView.h"
 #include "navigation/LessonPreviews.h"
 #include "navigation/SceneSheets.h"
+#include "navigation/SceneTouches.h"
 #include "navigation/TopBar.h"
 #include "state/Format.h"
 #include "state/Global.h"
@@ -31,6 +34,9 @@ constexpr int kPictureTag = 1;
 constexpr int kTitleTag = 2;
 const engine::Color3B kTitleColour{235, 235, 235};
 const engine::Color3B kSeparatorColour{120, 120, 120};
+const engine::Color3B kChosenRowColour{255, 255, 255};
+constexpr uint8_t kChosenRowOpacity = 40;
+constexpr int kChosenRowTag = 3;
 
 state::Global& global() { return state::Global::getInstance(); }
 
@@ -49,6 +55,7 @@ bool SceanList::init() {
     else
         TopBar::getInstance()->buildIndexBar(this, true);
     addTable();
+    listenForKeys(this, [this](const std::string& key) { return keyPressed(key); });
     return true;
 }
 
@@ -95,6 +102,7 @@ engine::TableViewCell* SceanList::rowAt(engine::TableView*, std::size_t index) {
     // Rows are built anew every time: they are few, and a completed lesson's mark may change.
     auto* cell = engine::TableViewCell::create();
     const int lesson = static_cast<int>(index) + 1;
+    if (static_cast<int>(index) == _chosenRow) addChosenMark(cell);
     addPicture(cell, lesson);
     addTitle(cell, lesson);
     addSeparator(cell);
@@ -167,6 +175,64 @@ void SceanList::rowTouched(engine::TableView*, engine::TableViewCell* cell) {
     unscheduleAllCallbacks();
     engine::Director::getInstance()->replaceScene(
         engine::TransitionCrossFade::create(kOpenLessonFade, lesson::SceanView::create()));
+}
+
+// ---- keys: Up and Down choose a row, Enter opens it like a tap -------------------------------
+
+void SceanList::addChosenMark(engine::Node* cell) {
+    auto* mark = engine::Sprite::create();
+    mark->setTextureRect({0, 0, _layout.tableWidth, _layout.rowHeight});
+    mark->setColor(kChosenRowColour);
+    mark->setOpacity(kChosenRowOpacity);
+    mark->setAnchorPoint({0, 0});
+    mark->setTag(kChosenRowTag);
+    cell->addChild(mark, -1);
+}
+
+engine::TableView* SceanList::shownTable() const {
+    auto* table = dynamic_cast<engine::TableView*>(getChildByTag(TopBar::kTableTag));
+    return table && table->isVisible() ? table : nullptr;
+}
+
+bool SceanList::keyPressed(const std::string& key) {
+    if (key == "uparrow" || key == "downarrow") {
+        chooseRow(key == "uparrow" ? -1 : 1);
+        return true;
+    }
+    if (key != "enter" || _chosenRow < 0) return false;
+    engine::TableView* table = shownTable();
+    engine::TableViewCell* cell = table ? table->cellAtIndex(static_cast<std::size_t>(_chosenRow)) : nullptr;
+    if (!cell) return false;
+    rowTouched(table, cell);
+    return true;
+}
+
+void SceanList::chooseRow(int by) {
+    engine::TableView* table = shownTable();
+    const int rows = static_cast<int>(rowCount(table));
+    if (!table || rows == 0) return;
+    // The first choice is the lesson the learner came back from, or the first one.
+    const int returnedFrom = global().currentLesson - 1;
+    if (_chosenRow < 0)
+        _chosenRow = returnedFrom >= 0 && returnedFrom < rows ? returnedFrom : 0;
+    else
+        _chosenRow = std::clamp(_chosenRow + by, 0, rows - 1);
+    scrollToChosenRow(table);
+    table->reloadData();
+}
+
+void SceanList::scrollToChosenRow(engine::TableView* table) const {
+    const float row = _layout.rowHeight;
+    const engine::Vec2 top = table->minContainerOffset();
+    const engine::Vec2 end = table->maxContainerOffset();
+    const float shownFromTop = table->getContentOffset().y - top.y;  // grows as later rows come up
+    const float chosenTop = row * static_cast<float>(_chosenRow);
+    const float viewHeight = table->getViewSize().height;
+    float y = shownFromTop;
+    if (chosenTop < shownFromTop) y = chosenTop;
+    if (chosenTop + row > shownFromTop + viewHeight) y = chosenTop + row - viewHeight;
+    const float lo = std::min(top.y, end.y), hi = std::max(top.y, end.y);
+    table->setContentOffset({table->getContentOffset().x, std::clamp(top.y + y, lo, hi)});
 }
 
 void SceanList::hideTableAndBar() {

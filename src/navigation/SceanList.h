@@ -49,10 +49,16 @@ private:
     void addPreviewButton(engine::Node* cell, int lesson);
     void addArrowAndCheckMark(engine::Node* cell, int lesson);
     void hideTableAndBar();
+    bool keyPressed(const std::string& key);
+    void chooseRow(int by);
+    void scrollToChosenRow(engine::TableView* table) const;
+    void addChosenMark(engine::Node* cell);
+    engine::TableView* shownTable() const;
 
     ListLayout _layout;
     std::string _listSheet;
     int _chapter = 0;
+    int _chosenRow = -1;  // the row Up and Down have chosen; -1: none yet
 };
 
 }  // namespace navigation

@@ -14,3 +14,15 @@ void listenForTouchEnds(engine::Node* node, std::function<void(engine::Touch* to
 }
 
 }  // namespace navigation
+
+namespace navigation {
+
+void listenForKeys(engine::Node* node, std::function<bool(const std::string& key)> pressed) {
+    auto* listener = engine::EventListenerKeyboard::create();
+    listener->onKeyPressed = [pressed = std::move(pressed)](const std::string& key, engine::Event* event) {
+        if (pressed(key)) event->stopPropagation();
+    };
+    engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, node);
+}
+
+}  // namespace navigation

@@ -19,6 +19,7 @@
 #include "navigation/SceanIndex.h"
 #include "navigation/SceanProducts.h"
 #include "navigation/SceneSheets.h"
+#include "navigation/SceneTouches.h"
 #include "quiz/SceanShuaTi.h"
 #include "rewards/SceanHonor.h"
 #include "rewards/SceanTips.h"
@@ -100,6 +101,16 @@ const char* tipsBackFrame(float width) {
     return "backOthers.png";
 }
 
+/// Esc taps the menu's back button, when it has one that could be tapped.
+void listenForBackKey(engine::Menu* menu) {
+    listenForKeys(menu, [menu](const std::string& key) {
+        auto* back = dynamic_cast<engine::MenuItemSprite*>(menu->getChildByTag(TopBar::kBack));
+        if (key != "escape" || !back || !menu->isVisible() || !back->isVisible() || !back->isEnabled()) return false;
+        back->activate();
+        return true;
+    });
+}
+
 void slideIn(engine::Node* node, engine::Vec2 target, float duration) {
     node->runAction(engine::Sequence::create({engine::DelayTime::create(kWait), engine::MoveTo::create(duration, target)}));
 }
@@ -161,6 +172,7 @@ void TopBar::buildBar(engine::Scene* scene, const std::vector<Placement>& icons,
     menu->setPosition(0, 0);
     menu->setAnchorPoint({0, 0});
     scene->addChild(menu, kMenuZ, kMenuTag);
+    listenForBackKey(menu);
 }
 
 engine::MenuItemSprite* TopBar::pictureBackItem() {
@@ -196,6 +208,7 @@ void TopBar::addAlone(engine::Scene* scene, engine::MenuItemSprite* item) {
     menu->setPosition(0, 0);
     menu->setAnchorPoint({0, 0});
     scene->addChild(menu, kMenuZ, kMenuTag);
+    listenForBackKey(menu);
 }
 
 void TopBar::onTopBarItem(engine::MenuItemSprite* item) {

@@ -4,8 +4,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "state/Global.h"
-
 namespace quiz {
 
 namespace {
@@ -15,6 +13,18 @@ namespace {
 int leadingInteger(const std::string& part) {
     const long value = std::strtol(part.c_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+/// The non-empty parts of `text` between commas. Kept here rather than taken from the shared
+/// state's helper so that the question model stands without the application.
+std::vector<std::string> commaParts(const std::string& text) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        if (end > start) parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
 }
 
 std::vector<std::string> textsOf(const engine::ValueVector& values) {
@@ -54,8 +64,7 @@ std::optional<Question> Question::fromRecord(const engine::Value& record, int nu
 }
 
 std::vector<int> Question::splitRight(const std::string& right) {
-    std::vector<std::string> parts;
-    state::Global::split(right, ",", parts);
+    const std::vector<std::string> parts = commaParts(right);
     std::vector<int> options;
     options.reserve(parts.size());
     for (const std::string& part : parts) options.push_back(leadingInteger(part));

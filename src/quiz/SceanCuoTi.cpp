@@ -154,6 +154,13 @@ void SceanCuoTi::fadeInButtons() {
 
 void SceanCuoTi::listenForTouches() {
     navigation::listenForTouchEnds(this, [this](engine::Touch* touch) { touchEnded(touch); });
+    // Esc is the back button and Right the next button.
+    navigation::listenForKeys(this, [this](const std::string& key) {
+        if (key == "escape") leave();
+        else if (key == "rightarrow" && !_book.empty() && _next) showNextQuestion();
+        else return false;
+        return true;
+    });
 }
 
 // ---- showing -------------------------------------------------------------------------------

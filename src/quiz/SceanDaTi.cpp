@@ -96,6 +96,7 @@ void SceanDaTi::initDataAndUI() {
     loadRound();
     showQuestion(_current);
     navigation::listenForTouchEnds(this, [this](engine::Touch* touch) { touchEnded(convertToNodeSpace(touch->getLocation())); });
+    navigation::listenForKeys(this, [this](const std::string& key) { return keyPressed(key); });
 }
 
 void SceanDaTi::onEnterTransitionDidFinish() {
@@ -193,15 +194,12 @@ void SceanDaTi::fadeInText(engine::Label* label, const std::string& text) const 
 
 void SceanDaTi::touchEnded(engine::Vec2 location) {
     if (hitsCentred(getChildByTag(kBackTag), location)) {
-        global().playEffect(kClickSound);
-        unscheduleAllCallbacks();
-        openScene(SceanShuaTi::create());
+        backTouched();
         return;
     }
     if (_finished) return;
     if (hitsFromCorner(getChildByTag(kSubmitTag), location)) {
-        global().playEffect(kClickSound);
-        submitTouched();
+        submitButtonTouched();
         return;
     }
     if (hitsFromCorner(getChildByTag(kShareTag), location)) {
@@ -216,6 +214,34 @@ void SceanDaTi::touchEnded(engine::Vec2 location) {
             return;
         }
     }
+}
+
+// Esc is the back button, 1 to 4 the option lines and Enter the submit button.
+bool SceanDaTi::keyPressed(const std::string& key) {
+    if (key == "escape") {
+        backTouched();
+        return true;
+    }
+    if (_finished) return false;
+    if (key == "enter") {
+        submitButtonTouched();
+        return true;
+    }
+    const int line = key.size() == 1 ? key[0] - '0' : 0;
+    if (line < 1 || line > Question::kOptionCount || optionLine(line)->getString().empty()) return false;
+    optionTouched(line);
+    return true;
+}
+
+void SceanDaTi::backTouched() {
+    global().playEffect(kClickSound);
+    unscheduleAllCallbacks();
+    openScene(SceanShuaTi::create());
+}
+
+void SceanDaTi::submitButtonTouched() {
+    global().playEffect(kClickSound);
+    submitTouched();
 }
 
 void SceanDaTi::submitTouched() {

@@ -68,6 +68,9 @@ private:
     void fadeInText(engine::Label* label, const std::string& text) const;
     std::string counterText() const;
     void touchEnded(engine::Vec2 location);
+    bool keyPressed(const std::string& key);
+    void backTouched();
+    void submitButtonTouched();
     void submitTouched();
     void showSubmitPrompt();
     void answer();

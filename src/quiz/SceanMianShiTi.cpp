@@ -76,6 +76,14 @@ void SceanMianShiTi::initDataAndUI() {
     }
     fadeInButtons();
     navigation::listenForTouchEnds(this, [this](engine::Touch* touch) { touchEnded(touch); });
+    // Esc is the back button; Left and Right page like the previous and next buttons.
+    navigation::listenForKeys(this, [this](const std::string& key) {
+        if (key == "escape") leave();
+        else if (key == "leftarrow" && !_questions.empty() && _previous) showPrevious();
+        else if (key == "rightarrow" && !_questions.empty() && _next) showNext();
+        else return false;
+        return true;
+    });
 }
 
 // ---- building ------------------------------------------------------------------------------

@@ -126,6 +126,11 @@ void SceanShuaTi::initDataAndUI() {
     _tiles = tilesOf(QuestionBank::load(file), file, english);
     for (std::size_t i = 0; i < _tiles.size(); ++i) addTile(i);
     navigation::listenForTouchEnds(this, [this](engine::Touch* touch) { touchEnded(convertToNodeSpace(touch->getLocation())); });
+    navigation::listenForKeys(this, [this](const std::string& key) {
+        if (key != "escape") return false;
+        backTouched();
+        return true;
+    });
 }
 
 void SceanShuaTi::addTile(std::size_t index) {
@@ -165,9 +170,7 @@ void SceanShuaTi::addTileLabels(engine::Sprite* tile, const Tile& data) const {
 
 void SceanShuaTi::touchEnded(engine::Vec2 location) {
     if (hitsCentred(getChildByTag(kBackTag), location)) {
-        global().playEffect(kClickSound);
-        unscheduleAllCallbacks();
-        openScene(navigation::SceanIndex::create());
+        backTouched();
         return;
     }
     for (std::size_t i = 0; i < _tiles.size(); ++i) {
@@ -180,6 +183,12 @@ void SceanShuaTi::touchEnded(engine::Vec2 location) {
             return;
         }
     }
+}
+
+void SceanShuaTi::backTouched() {
+    global().playEffect(kClickSound);
+    unscheduleAllCallbacks();
+    openScene(navigation::SceanIndex::create());
 }
 
 void SceanShuaTi::open(const Tile& tile) {

@@ -44,6 +44,7 @@ private:
     void addTile(std::size_t index);
     void addTileLabels(engine::Sprite* tile, const Tile& data) const;
     void touchEnded(engine::Vec2 location);
+    void backTouched();
     void open(const Tile& tile);
 
     MenuLayout _layout;

@@ -119,6 +119,13 @@ void SceanShuaTiResult::onEnterTransitionDidFinish() {
     addTexts();
     if (earnsFireworks(_percentage)) scheduleOnce([this](float) { launchFireworks(); }, kFireworksDelay, "fireworks");
     navigation::listenForTouchEnds(this, [this](engine::Touch* touch) { touchEnded(convertToNodeSpace(touch->getLocation())); });
+    // Esc is the back button, Enter the button that continues.
+    navigation::listenForKeys(this, [this](const std::string& key) {
+        if (key == "escape" && getChildByTag(kBackTag)) backTouched();
+        else if (key == "enter" && getChildByTag(kContinueTag)) continueTouched();
+        else return false;
+        return true;
+    });
 }
 
 void SceanShuaTiResult::addButtons() {
@@ -199,20 +206,26 @@ void SceanShuaTiResult::touchEnded(engine::Vec2 location) {
         const engine::Size size = back->getContentSize();
         const engine::Rect rect{back->getPositionX() - size.width, back->getPositionY(), size.width, size.height};
         if (rect.containsPoint(location)) {
-            global().playEffect(kClickSound);
-            unscheduleAllCallbacks();
-            openScene(SceanShuaTi::create());
+            backTouched();
             return;
         }
     }
-    if (hitsFromCorner(getChildByTag(kContinueTag), location)) {
-        global().playEffect(kClickSound);
-        unscheduleAllCallbacks();
-        if (_mode == kRandomMode)
-            openScene(SceanDaTiSuiJi::create());
-        else
-            openScene(SceanDaTi::create(), kContinueCategoryFade);
-    }
+    if (hitsFromCorner(getChildByTag(kContinueTag), location)) continueTouched();
+}
+
+void SceanShuaTiResult::backTouched() {
+    global().playEffect(kClickSound);
+    unscheduleAllCallbacks();
+    openScene(SceanShuaTi::create());
+}
+
+void SceanShuaTiResult::continueTouched() {
+    global().playEffect(kClickSound);
+    unscheduleAllCallbacks();
+    if (_mode == kRandomMode)
+        openScene(SceanDaTiSuiJi::create());
+    else
+        openScene(SceanDaTi::create(), kContinueCategoryFade);
 }
 
 }  // namespace quiz

@@ -37,6 +37,8 @@ private:
     void addTexts();
     void launchFireworks();
     void touchEnded(engine::Vec2 location);
+    void backTouched();
+    void continueTouched();
 
     std::string _sheet;
     float _scale = 1;

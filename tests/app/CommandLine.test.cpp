@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "app/CommandLine.h"
 
 using app::parseCommandLine;
@@ -71,5 +73,61 @@ TEST(CommandLine, MistakesAreNamed) {
         std::string error;
         EXPECT_FALSE(parseCommandLine(args, &error)) << says;
         EXPECT_NE(error.find(says), std::string::npos) << error;
+    }
+}
+
+TEST(CommandLine, DevicesNameTheirFrameSizes) {
+    const std::pair<const char*, engine::Size> cases[] = {
+        {"iphone-4", {960, 640}},       {"iphone-se", {1136, 640}},     {"iphone-8", {1334, 750}},
+        {"iphone-x", {2436, 1125}},     {"iphone-xr", {1792, 828}},     {"iphone-xs-max", {2688, 1242}},
+        {"iphone-8-plus", {2208, 1242}}, {"ipad", {2048, 1536}},        {"ipad-pro-10", {2224, 1668}},
+        {"ipad-pro-11", {2388, 1668}},
+    };
+    for (const auto& [name, size] : cases) {
+        std::string error;
+        const auto options = parseCommandLine({"--device", name}, &error);
+        ASSERT_TRUE(options) << name << ": " << error;
+        EXPECT_EQ(options->frameSize, size) << name;
+        const std::string line = std::string(name) + " ";
+        EXPECT_NE(app::deviceListText().find(line), std::string::npos) << name << " is listed";
+    }
+    std::string error;
+    EXPECT_FALSE(parseCommandLine({"--device", "nokia-3310"}, &error));
+    EXPECT_NE(error.find("\"nokia-3310\" is not a valid NAME for --device"), std::string::npos) << error;
+    // The later of --device and --size wins, like any repeated setting.
+    EXPECT_EQ(parseCommandLine({"--device", "ipad", "--size", "1000x700"}, nullptr)->frameSize, engine::Size(1000, 700));
+}
+
+TEST(CommandLine, FlagsOfInformation) {
+    EXPECT_TRUE(parseCommandLine({"--list-devices"}, nullptr)->listDevices);
+    EXPECT_TRUE(parseCommandLine({"--help"}, nullptr)->showHelp);
+    EXPECT_TRUE(parseCommandLine({"-h"}, nullptr)->showHelp);
+    EXPECT_FALSE(parseCommandLine({}, nullptr)->listDevices);
+}
+
+TEST(CommandLine, HelpListsEveryOptionOnALineOfItsOwn) {
+    const std::string help = app::usageText();
+    for (const char* option : {"--headless", "--size WxH", "--device NAME", "--lang CODE", "--data-dir DIR",
+                               "--resources DIR", "--script FILE", "--events FILE", "--seed N", "--start WHERE",
+                               "--list-devices", "--help"}) {
+        EXPECT_NE(help.find("\n  " + std::string(option) + " "), std::string::npos) << option;
+    }
+}
+
+TEST(CommandLine, TheProgramPrintsHelpAndDevices) {
+    struct Case {
+        const char* argument;
+        const char* says;
+    };
+    const Case cases[] = {{"--help", "--device NAME"}, {"--list-devices", "iphone-xs-max   2688x1242"}};
+    for (const Case& c : cases) {
+        const std::string command = std::string("'" VELOCADE_BINARY "' ") + c.argument + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_TRUE(pipe);
+        std::string output;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        EXPECT_EQ(pclose(pipe), 0) << c.argument;
+        EXPECT_NE(output.find(c.says), std::string::npos) << c.argument << ":\n" << output;
     }
 }

@@ -150,7 +150,9 @@ nlohmann::json LessonCompiler::locationOf(std::size_t index, const nlohmann::jso
         fail(stepName(index), "\"gesture\" must hold exactly one of tap, long, double, path, keys, subtitle");
         return location;
     }
-    const auto& [kind, value] = *gesture.items().begin();
+    // The one member, copied out: a binding into `items()` would outlive the proxy it points into.
+    const std::string kind = gesture.begin().key();
+    const nlohmann::json& value = gesture.begin().value();
     auto add = [&](const nlohmann::json& target, const std::string& what) {
         if (auto point = targetPoint(index, target, what)) location.push_back(*point);
     };

@@ -5,15 +5,18 @@
 #include <utility>
 
 #include "engine/base/EventLog.h"
+#include "engine/base/Log.h"
 #include "engine/data/FileUtils.h"
 
 namespace engine {
 
 namespace {
-/// The resolved path, or the name itself so that a backend's warning can still name it.
-std::string pathOf(const std::string& file) {
+/// The resolved path, or "" (what a backend takes for a missing file) with a warning that
+/// names the file, once: a missing sound is asked for again and again.
+std::string pathOf(const std::string& file, const char* what) {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
-    return path.empty() ? file : path;
+    if (path.empty()) log::warningOnce(std::string(what) + " \"" + file + "\" not found among the resources; not played");
+    return path;
 }
 }  // namespace
 
@@ -35,15 +38,15 @@ void SimpleAudioEngine::setEffectsVolume(float volume) { _effectsVolume = std::c
 
 void SimpleAudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     EventLog::instance().record("sound", {{"file", file}, {"volume", std::round(_effectsVolume * 1000.0) / 1000.0}});
-    if (_backend)
-        _backend->playEffect(pathOf(file), loop, pitch, pan, gain,
-                             _effectsVolume);
+    const std::string path = pathOf(file, "sound");
+    if (_backend) _backend->playEffect(path, loop, pitch, pan, gain, _effectsVolume);
 }
 
 void SimpleAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     _music = file;
     EventLog::instance().record("music", {{"file", file}, {"loop", loop}});
-    if (_backend) _backend->playMusic(pathOf(file), loop);
+    const std::string path = pathOf(file, "music");
+    if (_backend) _backend->playMusic(path, loop);
 }
 
 void SimpleAudioEngine::stopBackgroundMusic() {

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string_view>
+
+#include "engine/data/PlistShape.h"
 
 namespace engine {
 
@@ -22,11 +25,17 @@ int clampToInt(int64_t v) {
 }
 
 std::string stringOf(plist_t node) {
-    char* text = nullptr;
-    plist_get_string_val(node, &text);
-    std::string result = text ? text : "";
-    free(text);  // NOLINT(cppcoreguidelines-no-malloc): allocated by libplist
-    return result;
+    uint64_t length = 0;
+    const char* text = plist_get_string_ptr(node, &length);
+    return text ? std::string(text, length) : std::string();
+}
+
+constexpr std::string_view kBinaryMagic = "bplist00";
+
+/// NOTE: libplist stops the program (an assertion) when it hands out a key holding a NUL
+/// byte, and XML forbids the byte anyway: a text file holding one is refused before parsing.
+bool isTextWithNul(std::string_view bytes) {
+    return bytes.substr(0, kBinaryMagic.size()) != kBinaryMagic && bytes.find('\0') != std::string_view::npos;
 }
 
 bool convert(plist_t node, int depth, Value& out, std::string* error);
@@ -54,11 +63,12 @@ bool convertDict(plist_t node, int depth, Value& out, std::string* error) {
 }
 
 bool convert(plist_t node, int depth, Value& out, std::string* error) {
-    if (depth > kMaxPlistDepth) {
-        if (error) *error = "nested deeper than " + std::to_string(kMaxPlistDepth) + " levels";
+    const plist_type type = plist_get_node_type(node);
+    if ((type == PLIST_ARRAY || type == PLIST_DICT) && depth >= kMaxPlistDepth) {
+        if (error) *error = "arrays and dictionaries nested deeper than " + std::to_string(kMaxPlistDepth) + " levels";
         return false;
     }
-    switch (plist_get_node_type(node)) {
+    switch (type) {
         case PLIST_BOOLEAN: {
             uint8_t b = 0;
             plist_get_bool_val(node, &b);
@@ -103,8 +113,16 @@ Value parsePlist(const std::string& bytes, std::string* error) {
         if (error) *error = "the file is empty";
         return {};
     }
-    if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
-        if (error) *error = "the file is too large";
+    if (bytes.size() > kMaxPlistBytes) {
+        if (error) *error = "the file is larger than " + std::to_string(kMaxPlistBytes >> 20) + " MiB";
+        return {};
+    }
+    if (isTextWithNul(bytes)) {
+        if (error) *error = "a text property list holds a NUL byte";
+        return {};
+    }
+    if (std::string problem = plistShapeProblem(bytes, kMaxPlistDepth, kMaxPlistValues); !problem.empty()) {
+        if (error) *error = problem;
         return {};
     }
     plist_t raw = nullptr;
@@ -116,6 +134,7 @@ Value parsePlist(const std::string& bytes, std::string* error) {
     }
     Value result;
     if (!convert(root.get(), 0, result, error)) return {};
+    if (result.isNull() && error) *error = "the root is a date, data or an identifier, nothing that is read";
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 
@@ -11,24 +12,49 @@ namespace {
 struct CommandShape {
     const char* name;
     ScriptCommand::Kind kind;
-    int numbers;      // numeric arguments
-    bool takesText;   // one word argument (key name or file)
+    const char* numbers;  // the role of each numeric argument, one letter each (see kRoles)
+    bool takesText;       // one word argument (key name or file)
 };
 
 constexpr CommandShape kCommands[] = {
-    {"wait", ScriptCommand::Kind::Wait, 1, false},
-    {"tap", ScriptCommand::Kind::Tap, 2, false},
-    {"down", ScriptCommand::Kind::Down, 3, false},
-    {"move", ScriptCommand::Kind::Move, 3, false},
-    {"up", ScriptCommand::Kind::Up, 3, false},
-    {"drag", ScriptCommand::Kind::Drag, 5, false},
-    {"key", ScriptCommand::Kind::Key, 0, true},
-    {"background", ScriptCommand::Kind::Background, 0, false},
-    {"foreground", ScriptCommand::Kind::Foreground, 0, false},
-    {"shot", ScriptCommand::Kind::Shot, 0, true},
-    {"dump", ScriptCommand::Kind::Dump, 0, true},
-    {"quit", ScriptCommand::Kind::Quit, 0, false},
+    {"wait", ScriptCommand::Kind::Wait, "s", false},
+    {"tap", ScriptCommand::Kind::Tap, "xx", false},
+    {"down", ScriptCommand::Kind::Down, "ixx", false},
+    {"move", ScriptCommand::Kind::Move, "ixx", false},
+    {"up", ScriptCommand::Kind::Up, "ixx", false},
+    {"drag", ScriptCommand::Kind::Drag, "xxxxs", false},
+    {"key", ScriptCommand::Kind::Key, "", true},
+    {"background", ScriptCommand::Kind::Background, "", false},
+    {"foreground", ScriptCommand::Kind::Foreground, "", false},
+    {"shot", ScriptCommand::Kind::Shot, "", true},
+    {"dump", ScriptCommand::Kind::Dump, "", true},
+    {"quit", ScriptCommand::Kind::Quit, "", false},
 };
+
+/// What a numeric argument may be. The bounds keep every number usable as it is run: a wait
+/// is played frame by frame, a touch id becomes an int, a coordinate a float.
+struct ArgumentRole {
+    char letter;
+    double min, max;
+    bool whole;
+    const char* rule;  // said when a number breaks it
+};
+
+constexpr ArgumentRole kRoles[] = {
+    {'s', 0, kMaxScriptSeconds, false, "a duration must be from 0 to 86400 seconds"},
+    {'i', 0, kMaxScriptTouchId, true, "a touch id must be a whole number from 0 to 99"},
+    {'x', -kMaxScriptCoordinate, kMaxScriptCoordinate, false, "a coordinate must lie within 1000000 pixels of 0"},
+};
+
+const ArgumentRole& roleOf(char letter) {
+    for (const ArgumentRole& role : kRoles)
+        if (role.letter == letter) return role;
+    return kRoles[0];
+}
+
+bool fits(const ArgumentRole& role, double value) {
+    return value >= role.min && value <= role.max && (!role.whole || value == std::floor(value));
+}
 
 const CommandShape* findCommand(const std::string& name) {
     for (const CommandShape& shape : kCommands)
@@ -65,21 +91,20 @@ std::optional<std::vector<ScriptCommand>> parseAutomationScript(const std::strin
         if (words.empty()) continue;
         const CommandShape* shape = findCommand(words[0]);
         if (!shape) return fail("unknown command \"" + words[0] + "\"");
-        const std::size_t expected = 1 + static_cast<std::size_t>(shape->numbers) + (shape->takesText ? 1 : 0);
+        const std::string_view roles = shape->numbers;
+        const std::size_t expected = 1 + roles.size() + (shape->takesText ? 1 : 0);
         if (words.size() != expected)
             return fail("\"" + words[0] + "\" takes " + std::to_string(expected - 1) + " argument(s)");
         ScriptCommand command;
         command.kind = shape->kind;
         command.line = lineNumber;
-        for (int i = 0; i < shape->numbers; ++i) {
+        for (std::size_t i = 0; i < roles.size(); ++i) {
             double v = 0;
             if (!parseNumber(words[1 + i], v)) return fail("\"" + words[1 + i] + "\" is not a number");
+            if (const ArgumentRole& role = roleOf(roles[i]); !fits(role, v)) return fail(role.rule);
             command.numbers.push_back(v);
         }
         if (shape->takesText) command.text = words.back();
-        if ((command.kind == ScriptCommand::Kind::Wait && command.numbers[0] < 0) ||
-            (command.kind == ScriptCommand::Kind::Drag && command.numbers[4] < 0))
-            return fail("a duration cannot be negative");
         commands.push_back(std::move(command));
     }
     return commands;

@@ -20,6 +20,14 @@ struct ScriptCommand {
     int line = 0;
 };
 
+/// Longest wait or drag a command may ask for, in seconds of virtual time: a day, far more
+/// than the whole course takes in viewing mode.
+inline constexpr double kMaxScriptSeconds = 86400;
+/// Largest touch id (ids are whole numbers from 0).
+inline constexpr double kMaxScriptTouchId = 99;
+/// Farthest a coordinate may lie from 0, in view pixels.
+inline constexpr double kMaxScriptCoordinate = 1e6;
+
 /// Parses a whole script; on the first bad line returns nothing and says where and why.
 std::optional<std::vector<ScriptCommand>> parseAutomationScript(const std::string& text, std::string* error);
 

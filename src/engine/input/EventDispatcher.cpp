@@ -171,6 +171,7 @@ void EventDispatcher::dispatchKey(const std::string& key, bool pressed) {
         Event event{l.getTarget()};
         const auto& handler = pressed ? l.onKeyPressed : l.onKeyReleased;
         if (handler) handler(key, &event);
+        if (event.propagationStopped) break;
     }
 }
 

@@ -16,6 +16,10 @@ class Touch;
 /// What a handler learns about the event besides the touches.
 struct Event {
     Node* currentTarget = nullptr;
+    /// A key handler that used the key keeps it from the listeners below (an open overlay
+    /// takes Esc before the scene under it).
+    void stopPropagation() { propagationStopped = true; }
+    bool propagationStopped = false;
 };
 
 class EventListener : public Ref {

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
+
+#include "engine/render/PictureHeader.h"
+#include "engine/render/PvrTexture.h"
 
 namespace engine {
 
@@ -19,7 +21,7 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Larger pictures are refused: no texture may be wider or taller.
-constexpr uint32_t kMaxSide = 16384;
+constexpr uint32_t kMaxSide = kMaxTextureSide;
 
 /// Says why (with SDL's own reason) and gives the value of a failed decode.
 std::nullopt_t noPicture(std::string* error, const std::string& why) {
@@ -30,19 +32,6 @@ std::nullopt_t noPicture(std::string* error, const std::string& why) {
 bool writeFailed(std::string* error, const std::string& why) {
     if (error) *error = why + ": " + SDL_GetError();
     return false;
-}
-
-/// The sides a PNG header declares, read before decoding so that an oversized picture is
-/// refused before anything is allocated for it; nothing for other files.
-std::optional<std::pair<uint32_t, uint32_t>> declaredPngSize(const std::string& bytes) {
-    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.size() < 24 || std::string_view(bytes).substr(0, 8) != kSignature) return std::nullopt;
-    const auto bigEndian = [&bytes](std::size_t at) {
-        uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
-        return value;
-    };
-    return std::pair(bigEndian(16), bigEndian(20));  // IHDR width and height
 }
 
 Image copyPixels(const SDL_Surface& surface) {
@@ -65,8 +54,10 @@ std::optional<Image> SdlImageCodec::decode(const std::string& bytes, std::string
         if (error) *error = bytes.empty() ? "the file is empty" : "the file is too large";
         return std::nullopt;
     }
-    if (const auto sides = declaredPngSize(bytes); sides && (sides->first > kMaxSide || sides->second > kMaxSide)) {
-        if (error) *error = "the picture is larger than 16384 pixels on a side";
+    if (const auto sides = declaredPictureSize(bytes); sides && (sides->width > kMaxSide || sides->height > kMaxSide)) {
+        if (error)
+            *error = "the picture declares " + std::to_string(sides->width) + "x" + std::to_string(sides->height) +
+                     ", larger than 16384 pixels on a side";
         return std::nullopt;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -28,7 +28,13 @@ constexpr KeyName kKeyNames[] = {
     {SDLK_KP_ENTER, "enter"},     {SDLK_SPACE, "space"},       {SDLK_BACKSPACE, "backspace"},
     {SDLK_DELETE, "delete"},      {SDLK_ESCAPE, "escape"},     {SDLK_TAB, "tab"},
     {SDLK_LEFT, "leftarrow"},     {SDLK_RIGHT, "rightarrow"},  {SDLK_UP, "uparrow"},
-    {SDLK_DOWN, "downarrow"},
+    {SDLK_DOWN, "downarrow"},     {SDLK_F1, "f1"},             {SDLK_F2, "f2"},
+    {SDLK_F3, "f3"},              {SDLK_F4, "f4"},             {SDLK_F5, "f5"},
+    {SDLK_F6, "f6"},              {SDLK_F7, "f7"},             {SDLK_F8, "f8"},
+    {SDLK_F9, "f9"},              {SDLK_F10, "f10"},           {SDLK_F12, "f12"},
+    {SDLK_KP_PLUS, "+"},          {SDLK_KP_MINUS, "-"},        {SDLK_KP_PERIOD, "."},
+    {SDLK_KP_DIVIDE, "/"},        {SDLK_KP_0, "0"},            {SDLK_KP_1, "1"},
+    {SDLK_KP_2, "2"},             {SDLK_KP_3, "3"},            {SDLK_KP_4, "4"},
 };
 
 std::string keyNameOf(SDL_Keycode code) {
@@ -38,7 +44,20 @@ std::string keyNameOf(SDL_Keycode code) {
     return {};
 }
 
+/// Digits and punctuation type another character with Shift (or on another layout): such a
+/// key is named by what it types. Letters keep their name whatever the case.
+bool typesItsName(SDL_Keycode code) {
+    return code > 32 && code < 127 && !std::isalpha(static_cast<int>(code));
+}
+
+bool isOneTypedCharacter(const char* text) {
+    return text[0] > 32 && text[0] < 127 && text[1] == '\0' && !std::isalpha(static_cast<unsigned char>(text[0]));
+}
+
 constexpr Uint8 kBackground[3] = {50, 56, 64};
+
+// The renderer's logical size already turns mouse positions into frame pixels, bars included.
+Vec2 mouseAt(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 }  // namespace
 
@@ -57,7 +76,7 @@ bool WindowHost::open(const std::string& title, Size frameSize) {
     const int w = std::max(1, static_cast<int>(frameSize.width * fit));
     const int h = std::max(1, static_cast<int>(frameSize.height * fit));
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (!_window) {
         log::error(std::string("cannot open a window: ") + SDL_GetError());
         return false;
@@ -69,8 +88,10 @@ bool WindowHost::open(const std::string& title, Size frameSize) {
         log::error(std::string("cannot draw in the window: ") + SDL_GetError());
         return false;
     }
-    // Draw in frame pixels whatever the window's size.
+    // Draw in frame pixels whatever the window's size: the frame keeps its shape, with bars
+    // beside or above it, and mouse positions arrive in frame pixels too.
     SDL_RenderSetLogicalSize(_renderer, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
+    SDL_StartTextInput();
     _drawing = SdlRenderer::createForWindow(_renderer, frameSize);
     if (_drawing) Director::getInstance()->setRenderer(_drawing.get());
     EventLog::instance().setClock([this] { return _time; });
@@ -135,13 +156,65 @@ void WindowHost::present() {
 void WindowHost::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
+    pressPendingKey();  // no text came: Ctrl held, say
 }
 
-Vec2 WindowHost::toFramePixels(int x, int y) const {
+Vec2 WindowHost::fingerToFramePixels(float x, float y) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(_window, &w, &h);
-    return {static_cast<float>(x) * _frameSize.width / static_cast<float>(w),
-            static_cast<float>(y) * _frameSize.height / static_cast<float>(h)};
+    float fx = 0, fy = 0;
+    SDL_RenderWindowToLogical(_renderer, static_cast<int>(x * static_cast<float>(w)), static_cast<int>(y * static_cast<float>(h)),
+                              &fx, &fy);
+    return {fx, fy};
+}
+
+void WindowHost::keyDown(const SDL_Event& event) {
+    if (event.key.repeat) return;
+    const SDL_Keycode code = event.key.keysym.sym;
+    if (code == SDLK_F11) {
+        toggleFullScreen();
+        return;
+    }
+    pressPendingKey();
+    const std::string name = keyNameOf(code);
+    if (name.empty()) return;
+    if (typesItsName(code))
+        _pendingKey = PendingKey{static_cast<int>(event.key.keysym.scancode), name};
+    else
+        pressKey(static_cast<int>(event.key.keysym.scancode), name);
+}
+
+void WindowHost::typed(const char* text) {
+    if (!_pendingKey) return;
+    if (isOneTypedCharacter(text)) _pendingKey->name = text;
+    pressPendingKey();
+}
+
+void WindowHost::pressPendingKey() {
+    if (!_pendingKey) return;
+    const PendingKey key = *_pendingKey;
+    _pendingKey.reset();
+    pressKey(key.scancode, key.name);
+}
+
+void WindowHost::pressKey(int scancode, const std::string& name) {
+    _keysDown[scancode] = name;
+    Director::getInstance()->queueKey(name, true);
+}
+
+void WindowHost::keyUp(const SDL_Event& event) {
+    pressPendingKey();
+    // Released under the name it was pressed with, even if Shift went up in between.
+    const auto down = _keysDown.find(static_cast<int>(event.key.keysym.scancode));
+    if (down == _keysDown.end()) return;
+    Director::getInstance()->queueKey(down->second, false);
+    _keysDown.erase(down);
+}
+
+void WindowHost::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        log::warning(std::string("cannot change to full screen: ") + SDL_GetError());
 }
 
 void WindowHost::handle(const SDL_Event& event) {
@@ -155,16 +228,16 @@ void WindowHost::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
             _mouseDown = true;
-            director->queueTouches(TouchPhase::Began, {{0, toFramePixels(event.button.x, event.button.y)}});
+            director->queueTouches(TouchPhase::Began, {{0, mouseAt(event.button.x, event.button.y)}});
             break;
         case SDL_MOUSEMOTION:
             if (!_mouseDown || event.motion.which == SDL_TOUCH_MOUSEID) break;
-            director->queueTouches(TouchPhase::Moved, {{0, toFramePixels(event.motion.x, event.motion.y)}});
+            director->queueTouches(TouchPhase::Moved, {{0, mouseAt(event.motion.x, event.motion.y)}});
             break;
         case SDL_MOUSEBUTTONUP:
             if (!_mouseDown || event.button.button != SDL_BUTTON_LEFT) break;
             _mouseDown = false;
-            director->queueTouches(TouchPhase::Ended, {{0, toFramePixels(event.button.x, event.button.y)}});
+            director->queueTouches(TouchPhase::Ended, {{0, mouseAt(event.button.x, event.button.y)}});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -174,17 +247,12 @@ void WindowHost::handle(const SDL_Event& event) {
                                                                   : TouchPhase::Moved;
             // Fingers are normalised to the window; touch 0 belongs to the mouse.
             const int id = 1 + static_cast<int>(event.tfinger.fingerId % 1000);
-            director->queueTouches(phase, {{id, Vec2(event.tfinger.x * _frameSize.width,
-                                                     event.tfinger.y * _frameSize.height)}});
+            director->queueTouches(phase, {{id, fingerToFramePixels(event.tfinger.x, event.tfinger.y)}});
             break;
         }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (event.key.repeat) break;
-            const std::string name = keyNameOf(event.key.keysym.sym);
-            if (!name.empty()) director->queueKey(name, event.type == SDL_KEYDOWN);
-            break;
-        }
+        case SDL_KEYDOWN: keyDown(event); break;
+        case SDL_KEYUP: keyUp(event); break;
+        case SDL_TEXTINPUT: typed(event.text.text); break;
         default: break;
     }
 }

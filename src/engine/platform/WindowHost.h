@@ -1,8 +1,13 @@
 #pragma once
 // Runs the program in a desktop window (SDL). The mouse is a finger (touch 0); touch screens
-// give more fingers; minimising the window sends the program to the background.
+// give more fingers; minimising the window sends the program to the background. The window
+// can be resized (the device frame keeps its shape, letterboxed inside) and F11 toggles full
+// screen. Keys reach the director by name; a key that types a character (";", "(", "+")
+// is named after that character.
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -38,7 +43,13 @@ public:
 private:
     void pumpEvents();
     void handle(const SDL_Event& event);
-    Vec2 toFramePixels(int x, int y) const;
+    Vec2 fingerToFramePixels(float x, float y) const;
+    void keyDown(const SDL_Event& event);
+    void keyUp(const SDL_Event& event);
+    void typed(const char* text);
+    void pressKey(int scancode, const std::string& name);
+    void pressPendingKey();
+    void toggleFullScreen();
     void present();
     void runFrame(double dt);
 
@@ -50,6 +61,13 @@ private:
     bool _quit = false;
     Lifecycle _lifecycle;
     bool _mouseDown = false;
+    // A key that may type a character waits for its text to learn its name.
+    struct PendingKey {
+        int scancode;
+        std::string name;
+    };
+    std::optional<PendingKey> _pendingKey;
+    std::map<int, std::string> _keysDown;  // scancode -> the name it was pressed under
     bool _vsync = false;
 };
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/EventLog.h"
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
@@ -193,4 +197,148 @@ TEST_F(UserDefaultTest, UnreadableStoresFoundOneAfterAnotherAreAllKept) {
         if (entry.path().filename() != UserDefault::kFileName) kept.push_back(contentOf(entry.path()));
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"first bad store", "second bad store"}));
+}
+
+namespace {
+
+/// The system's file layer, with writes that fail as on a full disk while `full` is set.
+/// Installed as the default while it lives, so the store uses it without knowing.
+class FullDiskFiles {
+public:
+    FullDiskFiles() {
+        _real = sqlite3_vfs_find(nullptr);
+        _vfs = *_real;
+        _vfs.zName = "velocade-full-disk";
+        _vfs.szOsFile = static_cast<int>(sizeof(File)) + _real->szOsFile;
+        _vfs.pAppData = this;
+        _vfs.xOpen = &FullDiskFiles::open;
+        sqlite3_vfs_register(&_vfs, 1);
+    }
+    ~FullDiskFiles() {
+        sqlite3_vfs_unregister(&_vfs);
+        sqlite3_vfs_register(_real, 1);
+    }
+    FullDiskFiles(const FullDiskFiles&) = delete;
+    FullDiskFiles& operator=(const FullDiskFiles&) = delete;
+
+    bool full = false;
+
+private:
+    // Our header, then the real file; every call but a write goes straight through.
+    struct File {
+        sqlite3_file base;
+        FullDiskFiles* owner;
+    };
+    static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(f) + 1); }
+    static const sqlite3_io_methods& realMethods(sqlite3_file* f) { return *real(f)->pMethods; }
+
+    static int open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* self = static_cast<FullDiskFiles*>(vfs->pAppData);
+        reinterpret_cast<File*>(file)->owner = self;
+        file->pMethods = nullptr;
+        const int code = self->_real->xOpen(self->_real, name, real(file), flags, outFlags);
+        if (code == SQLITE_OK && real(file)->pMethods) file->pMethods = &kMethods;
+        return code;
+    }
+    static int write(sqlite3_file* f, const void* data, int n, sqlite3_int64 at) {
+        if (reinterpret_cast<File*>(f)->owner->full) return SQLITE_FULL;
+        return realMethods(f).xWrite(real(f), data, n, at);
+    }
+    static int close(sqlite3_file* f) { return realMethods(f).xClose(real(f)); }
+    static int read(sqlite3_file* f, void* data, int n, sqlite3_int64 at) { return realMethods(f).xRead(real(f), data, n, at); }
+    static int truncate(sqlite3_file* f, sqlite3_int64 size) { return realMethods(f).xTruncate(real(f), size); }
+    static int sync(sqlite3_file* f, int flags) { return realMethods(f).xSync(real(f), flags); }
+    static int fileSize(sqlite3_file* f, sqlite3_int64* size) { return realMethods(f).xFileSize(real(f), size); }
+    static int lock(sqlite3_file* f, int level) { return realMethods(f).xLock(real(f), level); }
+    static int unlock(sqlite3_file* f, int level) { return realMethods(f).xUnlock(real(f), level); }
+    static int checkReserved(sqlite3_file* f, int* out) { return realMethods(f).xCheckReservedLock(real(f), out); }
+    static int control(sqlite3_file* f, int op, void* arg) { return realMethods(f).xFileControl(real(f), op, arg); }
+    static int sectorSize(sqlite3_file* f) { return realMethods(f).xSectorSize(real(f)); }
+    static int characteristics(sqlite3_file* f) { return realMethods(f).xDeviceCharacteristics(real(f)); }
+
+    // Version 1: no shared memory, which the store's rollback journal does not use.
+    static constexpr sqlite3_io_methods kMethods = {
+        1,       &close,      &read,           &write,  &truncate, &sync,    &fileSize, &lock,   &unlock,
+        &checkReserved, &control, &sectorSize, &characteristics, nullptr,  nullptr,  nullptr,   nullptr, nullptr,
+        nullptr};
+
+    sqlite3_vfs* _real = nullptr;
+    sqlite3_vfs _vfs{};
+};
+
+/// The events log of a test, read back.
+class RecordedEvents {
+public:
+    RecordedEvents() : _file(fs::temp_directory_path() / ("velocade-store-events-" + std::to_string(getpid()) + ".jsonl")) {
+        engine::EventLog::instance().open(_file.string());
+    }
+    ~RecordedEvents() {
+        engine::EventLog::instance().close();
+        fs::remove(_file);
+    }
+    /// "event key=value" for each store event so far.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> found;
+        std::ifstream in(_file);
+        for (std::string line; std::getline(in, line);) {
+            const auto e = nlohmann::json::parse(line);
+            found.push_back(e["event"].get<std::string>() + " " + e["key"].get<std::string>() + "=" +
+                            std::to_string(e["value"].get<long long>()));
+        }
+        return found;
+    }
+
+private:
+    fs::path _file;
+};
+
+}  // namespace
+
+TEST_F(UserDefaultTest, EachCommittedWriteIsLoggedAfterItsCommitAndAnnouncedBeforeIt) {
+    RecordedEvents events;
+    ASSERT_TRUE(store->open(dir.string()));
+    store->setIntegerForKey("tipReaded_3", 1);
+    store->setIntegerForKey("tipReadedTotal", 4);
+    EXPECT_TRUE(events.lines().empty()) << "nothing is said before the flush";
+    store->flush();
+    store->setBoolForKey("CuotTi_9", true);
+    store->flush();
+    EXPECT_EQ(events.lines(), (std::vector<std::string>{"storing tipReaded_3=1", "storing tipReadedTotal=4",
+                                                        "stored tipReaded_3=1", "stored tipReadedTotal=4",
+                                                        "storing CuotTi_9=1", "stored CuotTi_9=1"}));
+}
+
+TEST_F(UserDefaultTest, AWriteThatFailsIsRolledBackWithItsTransactionReportedOnceAndNeverLoggedAsStored) {
+    FullDiskFiles files;
+    RecordedEvents events;
+    ASSERT_TRUE(store->open(dir.string()));
+    store->setIntegerForKey("TotalScore", 40);
+    store->flush();
+    const long long commits = store->commitCount();
+    const std::string before = contentOf(databaseFile());
+    const std::size_t loggedBefore = events.lines().size();
+
+    files.full = true;
+    const int problems = engine::log::problemCount();
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        store->setIntegerForKey("tipReaded_3", 1);
+        store->setIntegerForKey("TotalScore", 40 + 5 * attempt);
+        store->flush();
+        EXPECT_EQ(store->getIntegerForKey("TotalScore"), 40) << "what is read is what the file holds";
+        EXPECT_EQ(store->getIntegerForKey("tipReaded_3"), 0) << "the whole transaction went";
+    }
+    EXPECT_EQ(engine::log::problemCount(), problems + 1) << "one message for the fault, not one per write";
+    EXPECT_EQ(store->commitCount(), commits);
+    EXPECT_EQ(contentOf(databaseFile()), before);
+    const std::vector<std::string> logged = events.lines();
+    for (std::size_t i = loggedBefore; i < logged.size(); ++i) EXPECT_NE(logged[i].rfind("stored ", 0), 0u) << logged[i];
+
+    files.full = false;  // space again: writes go through and are logged once more
+    store->setIntegerForKey("TotalScore", 50);
+    store->flush();
+    EXPECT_EQ(events.lines().back(), "stored TotalScore=50");
+    store->close();
+    ASSERT_TRUE(store->open(dir.string()));
+    EXPECT_EQ(store->getIntegerForKey("TotalScore"), 50);
+    EXPECT_EQ(store->getIntegerForKey("tipReaded_3"), 0);
 }

@@ -30,7 +30,15 @@ TEST(AutomationScript, BadLinesAreRefusedWithTheirNumber) {
         {"tap 1 2 3\n", "line 1: \"tap\" takes 2 argument(s)"},
         {"wait soon\n", "line 1: \"soon\" is not a number"},
         {"wait nan\n", "line 1: \"nan\" is not a number"},
-        {"wait -1\n", "line 1: a duration cannot be negative"},
+        {"wait -1\n", "line 1: a duration must be from 0 to 86400 seconds"},
+        // Each bound, just over.
+        {"wait 86400.001\n", "line 1: a duration must be from 0 to 86400 seconds"},
+        {"drag 0 0 1 1 86401\n", "line 1: a duration must be from 0 to 86400 seconds"},
+        {"down 100 1 1\n", "line 1: a touch id must be a whole number from 0 to 99"},
+        {"up -1 1 1\n", "line 1: a touch id must be a whole number from 0 to 99"},
+        {"move 1.5 1 1\n", "line 1: a touch id must be a whole number from 0 to 99"},
+        {"tap 1000000.5 0\n", "line 1: a coordinate must lie within 1000000 pixels of 0"},
+        {"drag 0 0 0 -1000001 1\n", "line 1: a coordinate must lie within 1000000 pixels of 0"},
         {"shot\n", "line 1: \"shot\" takes 1 argument(s)"},
     };
     for (const auto& [script, says] : cases) {
@@ -38,4 +46,11 @@ TEST(AutomationScript, BadLinesAreRefusedWithTheirNumber) {
         EXPECT_FALSE(parseAutomationScript(script, &error)) << script;
         EXPECT_EQ(error, says);
     }
+}
+
+TEST(AutomationScript, NumbersAtTheirBoundsAreAccepted) {
+    std::string error;
+    const auto commands = parseAutomationScript("wait 86400\ndown 99 1000000 -1000000\ndrag 0 0 1 1 0\n", &error);
+    ASSERT_TRUE(commands) << error;
+    EXPECT_EQ((*commands)[1].numbers, std::vector<double>({99, 1000000, -1000000}));
 }

@@ -125,6 +125,8 @@ TEST_F(HttpDownloadTest, AFailureGivesNoBytesAReasonALoggedEventAndAWarning) {
     server.serve("/silent", LocalHttpServer::silence());
     server.serve("/big", LocalHttpServer::answer(binaryBody(4000)));
     server.serve("/big-unannounced", LocalHttpServer::answerWithoutLength(binaryBody(4000)));
+    server.serve("/just-over", LocalHttpServer::answer(binaryBody(1001)));
+    server.serve("/just-over-unannounced", LocalHttpServer::answerWithoutLength(binaryBody(1001)));
     server.serve("/loop", LocalHttpServer::redirectTo("/loop"));
     server.serve("/to-a-file", LocalHttpServer::redirectTo("file:///etc/hostname"));
     const HttpDownload::Limits normal{20, 1000};
@@ -140,6 +142,10 @@ TEST_F(HttpDownloadTest, AFailureGivesNoBytesAReasonALoggedEventAndAWarning) {
         {"a server that never answers", server.address("/silent"), {0.5, 1000}, "timed out"},
         {"a body over the size limit", server.address("/big"), normal, "larger than the limit of 1000 bytes"},
         {"a body over the size limit without a length", server.address("/big-unannounced"), normal,
+         "larger than the limit of 1000 bytes"},
+        {"a body one byte over the size limit", server.address("/just-over"), normal,
+         "larger than the limit of 1000 bytes"},
+        {"a body one byte over the size limit without a length", server.address("/just-over-unannounced"), normal,
          "larger than the limit of 1000 bytes"},
         {"endless redirects", server.address("/loop"), normal, "redirect"},
         {"a redirect to a file", server.address("/to-a-file"), normal, "file"},

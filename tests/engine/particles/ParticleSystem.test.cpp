@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/data/FileUtils.h"
 #include "engine/nodes/Scene.h"
+#include "engine/particles/ParticleSettings.h"
 #include "engine/platform/SdlImageCodec.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/TextureCache.h"
@@ -86,6 +87,16 @@ TEST_F(ParticleSystemTest, FilesWithoutParticlesMakeNoSystem) {
     for (const char* file : {"count-0.plist", "count-20000.plist", "no-such-file.plist"}) {
         SCOPED_TRACE(file);
         EXPECT_EQ(ParticleSystemQuad::create(file), nullptr);
+    }
+}
+
+TEST(ParticleSettings, TheParticleCountIsAcceptedUpToItsLimitAndRefusedJustOver) {
+    for (const auto& [count, accepted] : {std::pair{1, true}, {10000, true}, {10001, false}, {0, false}}) {
+        SCOPED_TRACE(count);
+        std::string error;
+        const auto settings = ParticleSettings::fromValueMap({{"maxParticles", Value(count)}}, &error);
+        EXPECT_EQ(settings.has_value(), accepted);
+        EXPECT_EQ(error, accepted ? "" : "\"maxParticles\" must be 1 to 10000");
     }
 }
 

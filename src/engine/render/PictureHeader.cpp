@@ -1,0 +1,64 @@
+#include "engine/render/PictureHeader.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t width) {
+    uint32_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+std::optional<DeclaredSize> pngSize(std::string_view bytes) {
+    // The signature, then IHDR: length, "IHDR", width, height.
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    return DeclaredSize{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+}
+
+/// Frame headers are SOF0 to SOF15 but for DHT (C4), JPG (C8) and DAC (CC).
+bool isFrameHeader(uint8_t marker) {
+    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+/// Markers that stand alone, without a length: TEM and RST0 to RST7.
+bool standsAlone(uint8_t marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); }
+
+std::optional<DeclaredSize> jpegSize(std::string_view bytes) {
+    std::size_t at = 2;  // after SOI
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<uint8_t>(bytes[at]) != 0xff) return std::nullopt;
+        const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+        if (marker == 0xff) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (standsAlone(marker)) {
+            at += 2;
+            continue;
+        }
+        if (marker == 0xd9 || marker == 0xda) return std::nullopt;  // end of image, or scan data before any frame
+        const std::size_t length = bigEndian(bytes, at + 2, 2);
+        if (isFrameHeader(marker)) {
+            // Length, sample precision, height, width.
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            return DeclaredSize{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        }
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DeclaredSize> declaredPictureSize(std::string_view bytes) {
+    if (bytes.substr(0, kPngSignature.size()) == kPngSignature) return pngSize(bytes);
+    if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xff && static_cast<uint8_t>(bytes[1]) == 0xd8)
+        return jpegSize(bytes);
+    return std::nullopt;
+}
+
+}  // namespace engine

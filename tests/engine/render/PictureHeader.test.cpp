@@ -1,0 +1,92 @@
+// Picture sizes read from PNG and JPEG headers before decoding, and the decoder refusing a
+// picture one pixel over the largest texture side before it allocates anything for it.
+
+#include "engine/render/PictureHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/platform/SdlImageCodec.h"
+#include "engine/render/PvrTexture.h"
+
+namespace {
+
+std::string bigEndian(uint32_t value, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    return out;
+}
+
+/// A PNG cut after its IHDR chunk: enough for the header, nothing to decode.
+std::string pngHeader(uint32_t width, uint32_t height) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13, 4) + "IHDR" + bigEndian(width, 4) +
+           bigEndian(height, 4) + std::string("\x08\x06\0\0\0", 5) + bigEndian(0, 4);
+}
+
+/// A JPEG whose frame header (SOF0, or `frameMarker`) follows an APP0 segment and a restart
+/// marker, then ends.
+std::string jpegHeader(uint32_t width, uint32_t height, char frameMarker = '\xc0') {
+    const std::string app0 = std::string("\xff\xe0", 2) + bigEndian(16, 2) + std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14);
+    const std::string frame = std::string("\xff", 1) + frameMarker + bigEndian(11, 2) + "\x08" + bigEndian(height, 2) +
+                              bigEndian(width, 2) + std::string("\x01\x01\x11\x00", 4);
+    return std::string("\xff\xd8", 2) + app0 + std::string("\xff\xff\xd0", 3) + frame + std::string("\xff\xd9", 2);
+}
+
+}  // namespace
+
+TEST(PictureHeader, SidesAreReadFromPngAndJpegHeaders) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        uint32_t width, height;
+    };
+    const Case cases[] = {
+        {"PNG", pngHeader(300, 20), 300, 20},
+        {"PNG at the limit", pngHeader(16384, 16384), 16384, 16384},
+        {"baseline JPEG", jpegHeader(640, 480), 640, 480},
+        {"progressive JPEG", jpegHeader(65535, 1, '\xc2'), 65535, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto size = engine::declaredPictureSize(c.bytes);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, c.width);
+        EXPECT_EQ(size->height, c.height);
+    }
+}
+
+TEST(PictureHeader, HeadersCutShortOrOfOtherFilesDeclareNothing) {
+    const std::string jpeg = jpegHeader(640, 480);
+    const std::string png = pngHeader(1, 1);
+    const std::string cases[] = {
+        "",
+        png.substr(0, 23),
+        jpeg.substr(0, jpeg.find(std::string("\xff\xc0", 2)) + 8),
+        std::string("\xff\xd8\xff\xda", 4) + std::string(20, '\0'),  // scan data before any frame
+        std::string("\xff\xd8\xff\xe0\x00\x01", 6) + std::string(20, '\0'),  // a segment length below 2
+        "GIF89a" + std::string(20, '\0'),
+    };
+    for (const std::string& bytes : cases) EXPECT_FALSE(engine::declaredPictureSize(bytes)) << bytes.size() << " bytes";
+}
+
+TEST(PictureHeader, TheDecoderRefusesASideJustOverTheLimitBeforeDecoding) {
+    engine::SdlImageCodec codec;
+    const uint32_t over = engine::kMaxTextureSide + 1;
+    const std::pair<const char*, std::string> cases[] = {
+        {"PNG too wide", pngHeader(over, 1)},
+        {"PNG too tall", pngHeader(1, over)},
+        {"JPEG too wide", jpegHeader(over, 1)},
+        {"JPEG too tall", jpegHeader(1, over)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        std::string error;
+        EXPECT_FALSE(codec.decode(bytes, &error));
+        EXPECT_NE(error.find("larger than 16384 pixels on a side"), std::string::npos) << error;
+    }
+    // At the limit the header passes; this one then fails only because it holds no pixels.
+    std::string error;
+    EXPECT_FALSE(codec.decode(pngHeader(engine::kMaxTextureSide, 1), &error));
+    EXPECT_EQ(error.find("larger than"), std::string::npos) << error;
+}
