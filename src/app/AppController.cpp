@@ -95,12 +95,24 @@ int AppController::run(const LaunchOptions& options, const std::string& executab
     }
     if (!configureServices(options, executablePath)) return 1;
     const int status = options.headless ? runHeadless(options) : runInWindow(options);
+    shutDown();
+    return status;
+}
+
+int AppController::runScript(const LaunchOptions& options, const std::string& executablePath, engine::ScriptHost& host,
+                             const std::vector<engine::ScriptCommand>& commands) {
+    if (!configureServices(options, executablePath)) return 1;
+    const int status = launch(options) ? engine::ScriptRunner(host).run(commands) : 2;
+    shutDown();
+    return status;
+}
+
+void AppController::shutDown() {
     // The platform's views are engine nodes: they go before the director that knows them.
     installPlatform(nullptr);
     engine::Director::getInstance()->reset();
     engine::UserDefault::getInstance()->close();
     engine::EventLog::instance().close();
-    return status;
 }
 
 int AppController::runHeadless(const LaunchOptions& options) {

@@ -3,8 +3,16 @@
 // services from the command line, opens the window (or the headless surface), attaches the
 // view to the director, launches the engine application and runs the frame loop.
 
+#include <string>
+#include <vector>
+
 #include "app/CommandLine.h"
 #include "app/RootViewController.h"
+
+namespace engine {
+class ScriptHost;
+struct ScriptCommand;
+}  // namespace engine
 
 namespace app {
 
@@ -12,6 +20,10 @@ class AppController {
 public:
     /// Launches and runs until the window closes or the script ends; returns the exit code.
     int run(const LaunchOptions& options, const std::string& executablePath);
+    /// Launches and plays `commands` on a host of the caller's (the benchmarks time and draw
+    /// every frame this way); returns the exit code.
+    int runScript(const LaunchOptions& options, const std::string& executablePath, engine::ScriptHost& host,
+                  const std::vector<engine::ScriptCommand>& commands);
 
     // Platform lifecycle callbacks that need nothing on this platform.
     void applicationWillResignActive() {}
@@ -24,6 +36,7 @@ private:
     int runHeadless(const LaunchOptions& options);
     int runInWindow(const LaunchOptions& options);
     static bool launch(const LaunchOptions& options);
+    static void shutDown();
 
     RootViewController _viewController;
 };

@@ -132,9 +132,10 @@ void SceanView::removeSheets() {
     auto* frames = engine::SpriteFrameCache::getInstance();
     frames->removeSpriteFramesFromFile(_sceneSheet + ".pv.plist");
     frames->removeSpriteFramesFromFile(_topSheet + ".pv.plist");
-    if (_animationSheetsLoaded) {
-        const state::Global& g = global();
-        frames->removeSpriteFramesFromFile(lessonFile("ani_m", g.currentChapter, g.currentLesson, ".plist"));
+    // The sheet loaded is named, not worked out again: by now the current lesson may already be
+    // the next one, and its sheet would go while this one's stayed for good.
+    if (!_animationSheet.empty()) {
+        frames->removeSpriteFramesFromFile(_animationSheet + ".plist");
         frames->removeSpriteFramesFromFile("ani_common.plist");
     }
     // The screenshots are the largest pictures of a lesson: let them go with the scene.
@@ -158,7 +159,7 @@ void SceanView::loadScript() {
         engine::log::warning("lesson player: animation sheet " + own + " could not be loaded");
     if (!frames->addSpriteFramesWithFile("ani_common.plist", "ani_common.png"))
         engine::log::warning("lesson player: animation sheet ani_common could not be loaded");
-    _animationSheetsLoaded = true;
+    _animationSheet = own;
 }
 
 // ---- the node tree ----------------------------------------------------------------------------

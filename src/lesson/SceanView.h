@@ -199,7 +199,7 @@ private:
     engine::Node* panelNode(int tag) const;
 
     LessonLayout _layout;
-    bool _animationSheetsLoaded = false;
+    std::string _animationSheet;  // the lesson's own animation sheet, once loaded ("ani_m1l1")
     bool _stepIsReady = false;  // the step's target is up and its gesture counts
     std::set<int> _touchesOfThisStep;  // touches that began while the step was ready
     std::set<std::string> _heldKeys;   // physical keys down now

@@ -100,6 +100,7 @@ bool SceanIndex::init() {
     addChapterIcons();
     addProgressRings();
     listenForTouchEnds(this, [this](engine::Touch* touch) { chapterTouched(touch->getLocation()); });
+    listenForKeys(this, [this](const std::string& key) { return keyPressed(key); });
     return true;
 }
 
@@ -149,6 +150,9 @@ void SceanIndex::addChapterIcons() {
         icon->runAction(engine::Sequence::create(
             {engine::DelayTime::create(static_cast<float>(chapter) * 0.1f + 0.3f), engine::FadeTo::create(kIconFadeIn, 255)}));
     }
+    std::vector<engine::Node*> icons;
+    for (int chapter = 1; chapter <= kChapters; ++chapter) icons.push_back(getChildByTag(chapter));
+    _focus.setTargets(this, icons);
 }
 
 void SceanIndex::addProgressRings() {
@@ -171,12 +175,25 @@ void SceanIndex::chapterTouched(const engine::Vec2& location) {
     for (int chapter = 1; chapter <= kChapters; ++chapter) {
         engine::Node* icon = getChildByTag(chapter);
         if (!icon || !state::Global::nodeRect(icon, true).containsPoint(point)) continue;
-        state::Global::playEffect("click.mp3");
-        global().currentChapter = chapter;
-        unscheduleAllCallbacks();
-        engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kOpenListFade, SceanList::create()));
+        openChapter(chapter);
         return;
     }
+}
+
+// The arrows choose a chapter icon and Enter opens it as a tap does.
+bool SceanIndex::keyPressed(const std::string& key) {
+    if (_focus.arrowPressed(key)) return true;
+    const engine::Node* icon = _focus.chosen();
+    if (key != "enter" || !icon) return false;
+    openChapter(icon->getTag());
+    return true;
+}
+
+void SceanIndex::openChapter(int chapter) {
+    state::Global::playEffect("click.mp3");
+    global().currentChapter = chapter;
+    unscheduleAllCallbacks();
+    engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kOpenListFade, SceanList::create()));
 }
 
 nlohmann::json SceanIndex::appState() const { return {{"percentages", _percentages}}; }

@@ -8,6 +8,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/nodes/Scene.h"
+#include "navigation/KeyFocus.h"
 
 namespace navigation {
 
@@ -40,10 +41,13 @@ private:
     void addChapterIcons();
     void addProgressRings();
     void chapterTouched(const engine::Vec2& location);
+    bool keyPressed(const std::string& key);
+    void openChapter(int chapter);
 
     Layout _layout;
     std::string _indexSheet;
     std::array<int, kChapters> _percentages{};
+    KeyFocus _focus;
 };
 
 }  // namespace navigation

@@ -124,13 +124,14 @@ void SceanShuaTi::initDataAndUI() {
     const bool english = global().isEnglish;
     const QuizFile file = QuizFile::read();
     _tiles = tilesOf(QuestionBank::load(file), file, english);
-    for (std::size_t i = 0; i < _tiles.size(); ++i) addTile(i);
+    std::vector<engine::Node*> tiles;
+    for (std::size_t i = 0; i < _tiles.size(); ++i) {
+        addTile(i);
+        tiles.push_back(getChildByTag(kFirstTileTag + static_cast<int>(i)));
+    }
+    _focus.setTargets(this, tiles);
     navigation::listenForTouchEnds(this, [this](engine::Touch* touch) { touchEnded(convertToNodeSpace(touch->getLocation())); });
-    navigation::listenForKeys(this, [this](const std::string& key) {
-        if (key != "escape") return false;
-        backTouched();
-        return true;
-    });
+    navigation::listenForKeys(this, [this](const std::string& key) { return keyPressed(key); });
 }
 
 void SceanShuaTi::addTile(std::size_t index) {
@@ -183,6 +184,19 @@ void SceanShuaTi::touchEnded(engine::Vec2 location) {
             return;
         }
     }
+}
+
+// Esc is the back button; the arrows choose a tile and Enter opens it as a tap does.
+bool SceanShuaTi::keyPressed(const std::string& key) {
+    if (key == "escape") {
+        backTouched();
+        return true;
+    }
+    if (_focus.arrowPressed(key)) return true;
+    const engine::Node* tile = _focus.chosen();
+    if (key != "enter" || !tile) return false;
+    open(_tiles[static_cast<std::size_t>(tile->getTag() - kFirstTileTag)]);
+    return true;
 }
 
 void SceanShuaTi::backTouched() {

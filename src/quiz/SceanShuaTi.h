@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/nodes/Scene.h"
+#include "navigation/KeyFocus.h"
 #include "quiz/MenuLayout.h"
 
 namespace engine {
@@ -44,12 +45,14 @@ private:
     void addTile(std::size_t index);
     void addTileLabels(engine::Sprite* tile, const Tile& data) const;
     void touchEnded(engine::Vec2 location);
+    bool keyPressed(const std::string& key);
     void backTouched();
     void open(const Tile& tile);
 
     MenuLayout _layout;
     std::string _sheet;
     std::vector<Tile> _tiles;
+    navigation::KeyFocus _focus;
 };
 
 }  // namespace quiz

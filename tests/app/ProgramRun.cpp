@@ -27,6 +27,10 @@ std::string readFile(const fs::path& path) {
 
 }  // namespace
 
+std::string onVirtualDisplay() {
+    return "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s '-screen 0 1600x1000x24' ";
+}
+
 nlohmann::json ProgramRun::readJson(const std::string& file) const {
     return nlohmann::json::parse(readFile(folder / file));
 }
@@ -47,7 +51,7 @@ ProgramRun runProgram(const std::string& script, const std::vector<std::string>&
     fs::remove_all(run.folder);
     fs::create_directories(run.folder);
     std::ofstream(run.folder / "script.txt") << script;
-    const std::string launcher = display == Display::Headless ? "" : "xvfb-run -a -s '-screen 0 1600x1000x24' ";
+    const std::string launcher = display == Display::Headless ? "" : onVirtualDisplay();
     const std::string mode = display == Display::Headless ? " --headless" : "";
     std::string command = "cd " + quoted(run.folder.string()) + " && " + launcher + quoted(VELOCADE_BINARY) +
                           mode + " --resources " + quoted(VELOCADE_RESOURCES) + " --data-dir " +

@@ -22,6 +22,12 @@ struct ProgramRun {
 
 enum class Display { Headless, XvfbWindow };
 
+/// The start of a shell command that runs what follows on a new virtual X display. In a
+/// sanitizer build the leak check is off there: the display stack (D-Bus, the GL driver, which
+/// SDL loads and unloads itself) keeps memory until the process ends; the same code headless
+/// is still checked.
+std::string onVirtualDisplay();
+
 /// Runs `velocade` with `script` and `extraArgs` in a new temporary folder, headless or in a
 /// window on a virtual X display. `dataDir` (default: inside the folder) lets two runs share
 /// one store.

@@ -82,4 +82,5 @@ TEST(Startup, OpensARealWindowOnAnXDisplay) {
     EXPECT_EQ(dump["scene"], "SceanIndex");
     EXPECT_EQ(dump["frames"], 30);
     EXPECT_EQ(dump["visibleSize"], nlohmann::json({1334, 750}));
+    EXPECT_EQ(run.eventsNamed("drawn").size(), 1u) << "the first frame shown is logged, once";
 }

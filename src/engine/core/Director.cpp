@@ -6,6 +6,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/TransitionScene.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -147,7 +148,11 @@ void Director::finishTransition() {
 }
 
 void Director::recordSceneEvent(Scene* scene) {
-    if (scene) EventLog::instance().record("scene", {{"name", scene->typeName()}});
+    // The textures alive as the scene is chosen: a long run reads them to see nothing piles up.
+    if (scene)
+        EventLog::instance().record("scene", {{"name", scene->typeName()},
+                                              {"textures", Texture2D::liveCount()},
+                                              {"textureBytes", Texture2D::liveBytes()}});
 }
 
 void Director::reset() {

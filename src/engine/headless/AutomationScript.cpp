@@ -24,6 +24,8 @@ constexpr CommandShape kCommands[] = {
     {"up", ScriptCommand::Kind::Up, "ixx", false},
     {"drag", ScriptCommand::Kind::Drag, "xxxxs", false},
     {"key", ScriptCommand::Kind::Key, "", true},
+    {"keydown", ScriptCommand::Kind::KeyDown, "", true},
+    {"keyup", ScriptCommand::Kind::KeyUp, "", true},
     {"background", ScriptCommand::Kind::Background, "", false},
     {"foreground", ScriptCommand::Kind::Foreground, "", false},
     {"shot", ScriptCommand::Kind::Shot, "", true},

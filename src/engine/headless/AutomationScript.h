@@ -3,7 +3,7 @@
 // pixels of the frame, origin top-left.
 //
 //   wait S | tap X Y | down ID X Y | move ID X Y | up ID X Y | drag X1 Y1 X2 Y2 S
-//   key NAME | background | foreground | shot FILE | dump FILE | quit
+//   key NAME | keydown NAME | keyup NAME | background | foreground | shot FILE | dump FILE | quit
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@
 namespace engine {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Down, Move, Up, Drag, Key, Background, Foreground, Shot, Dump, Quit };
+    enum class Kind { Wait, Tap, Down, Move, Up, Drag, Key, KeyDown, KeyUp, Background, Foreground, Shot, Dump, Quit };
 
     Kind kind = Kind::Wait;
     std::vector<double> numbers;  // in the order of the line

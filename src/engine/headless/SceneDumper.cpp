@@ -4,6 +4,9 @@
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprites/SpriteFrameCache.h"
 
 namespace engine {
 
@@ -33,6 +36,13 @@ nlohmann::json dumpNode(const Node& node) {
     return out;
 }
 
+nlohmann::json residentResources() {
+    return {{"textures", Texture2D::liveCount()},
+            {"textureBytes", Texture2D::liveBytes()},
+            {"cachedTextures", TextureCache::getInstance()->getTextureKeys()},
+            {"spriteFrames", SpriteFrameCache::getInstance()->getSpriteFrameCount()}};
+}
+
 nlohmann::json dumpRunningScene(double time) {
     Director* director = Director::getInstance();
     const Scene* scene = director->getCurrentScene();
@@ -43,6 +53,7 @@ nlohmann::json dumpRunningScene(double time) {
     out["transition"] = director->isInTransition();
     out["frames"] = director->getTotalFrames();
     out["animating"] = director->isAnimating();
+    out["resident"] = residentResources();
     out["tree"] = scene ? dumpNode(*scene) : nlohmann::json(nullptr);
     if (scene) {
         nlohmann::json app = scene->appState();

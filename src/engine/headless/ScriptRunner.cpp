@@ -54,6 +54,8 @@ void ScriptRunner::execute(const ScriptCommand& c) {
         case Kind::Up: touch(2, static_cast<int>(n[0]), n[1], n[2]); break;
         case Kind::Drag: drag(c); break;
         case Kind::Key: key(c.text); break;
+        case Kind::KeyDown: keyDown(c.text); break;
+        case Kind::KeyUp: keyUp(c.text); break;
         case Kind::Background: _host.enterBackground(); break;
         case Kind::Foreground: _host.enterForeground(); break;
         case Kind::Shot: shot(c.text); break;
@@ -95,11 +97,18 @@ void ScriptRunner::drag(const ScriptCommand& c) {
 }
 
 void ScriptRunner::key(const std::string& chord) {
-    const auto keys = keysOfChord(chord);
-    Director* director = Director::getInstance();
-    for (const auto& k : keys) director->queueKey(k, true);
+    keyDown(chord);
+    keyUp(chord);
+}
+
+void ScriptRunner::keyDown(const std::string& chord) {
+    for (const auto& k : keysOfChord(chord)) Director::getInstance()->queueKey(k, true);
     _host.advanceFrame();
-    for (auto it = keys.rbegin(); it != keys.rend(); ++it) director->queueKey(*it, false);
+}
+
+void ScriptRunner::keyUp(const std::string& chord) {
+    const auto keys = keysOfChord(chord);
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) Director::getInstance()->queueKey(*it, false);
     _host.advanceFrame();
 }
 

@@ -39,7 +39,11 @@ private:
     void touch(int phase, int id, double x, double y);
     void tap(double x, double y);
     void drag(const ScriptCommand& command);
+    /// A chord pressed and released: its keys go down in order, then up in reverse order.
     void key(const std::string& chord);
+    /// Only the pressing or the releasing half, so keys can be held across other commands.
+    void keyDown(const std::string& chord);
+    void keyUp(const std::string& chord);
     void dump(const std::string& path);
     void shot(const std::string& path);
 

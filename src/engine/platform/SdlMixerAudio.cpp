@@ -201,7 +201,11 @@ Mix_Chunk* SdlMixerAudio::effect(const std::string& path) {
         return nullptr;
     }
     if (auto loaded = _effects.find(path); loaded != _effects.end()) return loaded->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // The file is opened and closed here: SDL_mixer does not free a stream it was given when
+    // the file turns out not to be a sound.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file) SDL_RWclose(file);
     if (!chunk) log::warning("cannot load sound " + path + ": " + Mix_GetError());
     _effects.emplace(path, chunk);
     return chunk;

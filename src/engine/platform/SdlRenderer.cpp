@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -15,6 +16,40 @@
 namespace engine {
 
 namespace {
+
+/// FNV-1a over everything a frame draws: two frames with one fingerprint look the same.
+/// Textures count by serial and version, so new pixels or a new picture change it.
+class Fingerprint {
+public:
+    template <typename T>
+    void add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) _hash = (_hash ^ bytes[i]) * 0x100000001b3ULL;
+    }
+    uint64_t value() const { return _hash; }
+
+private:
+    uint64_t _hash = 0xcbf29ce484222325ULL;
+};
+
+uint64_t fingerprintOf(const RenderQueue& queue) {
+    Fingerprint f;
+    for (const DrawCommand& c : queue.commands()) {
+        f.add(c.kind);
+        f.add(c.texture ? c.texture->getSerial() : 0);
+        f.add(c.texture ? c.texture->getVersion() : 0);
+        f.add(c.transform);
+        f.add(c.quad);
+        f.add(c.textureRect);
+        f.add(c.textureRotated);
+        f.add(c.color);
+        f.add(c.blend);
+        f.add(c.clip);
+        for (const Vertex& v : c.vertices) f.add(v);
+    }
+    return f.value();
+}
 
 constexpr SDL_Color kClearColour = {50, 56, 64, 255};
 // The frame's own pixel format; opaque pictures are uploaded in it too.
@@ -96,6 +131,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(Size frameSize) {
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Renderer* windowRenderer, Size frameSize) {
     std::unique_ptr<SdlRenderer> made(new SdlRenderer(windowRenderer, false, nullptr, frameSize));
     if (!made->makeFrameTexture()) return nullptr;
+    made->_drawsOnlyChanges = true;
     return made;
 }
 
@@ -141,6 +177,12 @@ std::size_t SdlRenderer::getTextureUploads() const { return _device->uploads; }
 void SdlRenderer::render(Scene* runningScene) {
     _queue.clear();
     if (runningScene) runningScene->visit(_queue, AffineTransform::identity(), 255);
+    if (_drawsOnlyChanges) {
+        const uint64_t fingerprint = fingerprintOf(_queue);
+        if (_hasFrame && fingerprint == _shownFingerprint) return;
+        _shownFingerprint = fingerprint;
+        _mustShow = true;
+    }
     renderQueue(_queue);
 }
 
@@ -400,8 +442,9 @@ bool SdlRenderer::saveFrame(const std::string& pngPath) {
     return saved;
 }
 
-void SdlRenderer::present() {
-    if (!_frameTexture) return;
+bool SdlRenderer::present() {
+    if (!_frameTexture || !_mustShow) return false;
+    _mustShow = false;
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
     SDL_RenderClear(_renderer);
@@ -410,6 +453,7 @@ void SdlRenderer::present() {
         SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
     }
     SDL_RenderPresent(_renderer);
+    return true;
 }
 
 }  // namespace engine

@@ -43,8 +43,12 @@ public:
     void renderQueue(const RenderQueue& queue);
     /// The last frame, opaque RGBA; empty when none was drawn or SDL cannot read it back.
     Image readFrame();
-    /// Shows the last frame in the window (window renderers only).
-    void present();
+    /// Shows the last frame in the window (window renderers only). A window renderer draws a
+    /// frame only when it differs from the one shown, and shows it only then, or after
+    /// `showAgain`: a window standing still costs next to nothing. False when nothing was shown.
+    bool present();
+    /// The window needs its picture again (exposed, resized, restored).
+    void showAgain() { _mustShow = true; }
     bool hasFrame() const { return _hasFrame; }
     Size getFrameSize() const { return _frameSize; }
     void setQuadPath(QuadPath path) { _quadPath = path; }
@@ -90,6 +94,9 @@ private:
     Size _frameSize;
     QuadPath _quadPath = QuadPath::Fastest;
     bool _hasFrame = false;
+    bool _drawsOnlyChanges = false;  // window renderers
+    uint64_t _shownFingerprint = 0;  // of the queue last drawn
+    bool _mustShow = true;           // a new frame, or the window asked for its picture
 
     // The frame being drawn.
     RenderQueue _queue;

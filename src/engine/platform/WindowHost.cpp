@@ -133,24 +133,30 @@ void WindowHost::runFrame(double dt) {
     const Uint64 start = SDL_GetPerformanceCounter();
     _time += dt;
     Director::getInstance()->mainLoop(dt);
-    present();
-    if (!_vsync || _lifecycle.inBackground()) {
-        // Without vsync, keep to the frame rate instead of spinning a core.
+    const bool shown = present();
+    if (!_vsync || !shown) {
+        // Without vsync, or with nothing new to show, keep to the frame rate instead of
+        // spinning a core.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                              static_cast<double>(SDL_GetPerformanceFrequency());
         if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
     }
 }
 
-void WindowHost::present() {
-    if (_lifecycle.inBackground()) return;
+bool WindowHost::present() {
+    if (_lifecycle.inBackground()) return false;
+    bool shown = true;
     if (_drawing) {
-        _drawing->present();
-        return;
+        shown = _drawing->present();
+    } else {
+        SDL_SetRenderDrawColor(_renderer, kBackground[0], kBackground[1], kBackground[2], 255);
+        SDL_RenderClear(_renderer);
+        SDL_RenderPresent(_renderer);
     }
-    SDL_SetRenderDrawColor(_renderer, kBackground[0], kBackground[1], kBackground[2], 255);
-    SDL_RenderClear(_renderer);
-    SDL_RenderPresent(_renderer);
+    // The moment the learner first sees the program: what the start-up benchmark waits for.
+    if (shown && !_presentedOnce) EventLog::instance().record("drawn", {});
+    _presentedOnce = _presentedOnce || shown;
+    return shown;
 }
 
 void WindowHost::pumpEvents() {
@@ -213,8 +219,11 @@ void WindowHost::keyUp(const SDL_Event& event) {
 
 void WindowHost::toggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         log::warning(std::string("cannot change to full screen: ") + SDL_GetError());
+        return;
+    }
+    EventLog::instance().record("window", {{"fullScreen", !full}});
 }
 
 void WindowHost::handle(const SDL_Event& event) {
@@ -224,6 +233,8 @@ void WindowHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
             if (event.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+            // Whatever the window system did to the window, it gets its picture again.
+            if (_drawing) _drawing->showAgain();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;

@@ -50,7 +50,8 @@ private:
     void pressKey(int scancode, const std::string& name);
     void pressPendingKey();
     void toggleFullScreen();
-    void present();
+    /// Shows the frame; false when there was nothing new to show (or the program is hidden).
+    bool present();
     void runFrame(double dt);
 
     SDL_Window* _window = nullptr;
@@ -69,6 +70,7 @@ private:
     std::optional<PendingKey> _pendingKey;
     std::map<int, std::string> _keysDown;  // scancode -> the name it was pressed under
     bool _vsync = false;
+    bool _presentedOnce = false;
 };
 
 }  // namespace engine

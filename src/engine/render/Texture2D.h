@@ -22,6 +22,12 @@ class Texture2D : public Ref {
 public:
     static Texture2D* create(Image image);
     explicit Texture2D(Image image);
+    ~Texture2D() override;
+
+    /// Textures alive in the process and the bytes of their pixels, cached or not (labels,
+    /// render targets): what a long run watches to see that nothing piles up.
+    static std::size_t liveCount();
+    static std::size_t liveBytes();
     bool init() { return !_image.empty(); }
 
     int getPixelsWide() const { return _image.width; }
@@ -44,6 +50,8 @@ public:
 
     /// Changes each time the pixels change.
     uint64_t getVersion() const { return _version; }
+    /// Different for every texture the process makes, even one made where a freed one lay.
+    uint64_t getSerial() const { return _serial; }
     TextureHandle* getHandle() const { return _handle.get(); }
     void setHandle(std::unique_ptr<TextureHandle> handle) { _handle = std::move(handle); }
 
@@ -52,6 +60,7 @@ private:
     bool _opaque = false;
     bool _aliased = false;
     uint64_t _version = 1;
+    uint64_t _serial;
     std::string _sourceName;
     std::unique_ptr<TextureHandle> _handle;
 };

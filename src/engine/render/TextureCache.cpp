@@ -83,4 +83,10 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() { _textures.clear(); }
 
+std::vector<std::string> TextureCache::getTextureKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : _textures) keys.push_back(entry.first);
+    return keys;
+}
+
 }  // namespace engine

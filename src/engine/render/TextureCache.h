@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
@@ -28,6 +29,8 @@ public:
     void removeAllTextures();
 
     std::size_t getTextureCount() const { return _textures.size(); }
+    /// The keys of the cached textures, in order, to tell what is held.
+    std::vector<std::string> getTextureKeys() const;
 
 private:
     TextureCache() = default;

@@ -65,16 +65,36 @@ dump done.json)");
 TEST(PhysicalKeys, AHeldModifierStepIsFollowedByTheChordOfItsNextStep) {
     CourseFixture course;
     course.setLesson(1, 1, {FixtureStep{{"shift"}}, FixtureStep{{"shift", "command", "h"}}, tapAt("{900,500}")});
+    // Shift stays held from the first step into the second, where it counts as pressed.
+    const ProgramRun run = play(course, R"(wait 1
+keydown shift
+wait 1
+dump between.json
+key ctrl+h
+wait 0.1
+dump done.json
+keyup shift)");
+    EXPECT_EQ(stepOf(run, "between.json"), 2);
+    EXPECT_EQ(stepOf(run, "done.json"), 3) << "Ctrl and H released while Shift is still held";
+}
+
+TEST(PhysicalKeys, AModifierReleasedBetweenStepsMustBePressedAgain) {
+    CourseFixture course;
+    course.setLesson(1, 1, {FixtureStep{{"shift"}}, FixtureStep{{"shift", "command", "h"}}, tapAt("{900,500}")});
     const ProgramRun run = play(course, R"(wait 1
 key shift
 wait 1
 dump between.json
+key ctrl+h
+wait 0.1
+dump without.json
 key shift+ctrl+h
 wait 0.1
 dump done.json)");
     const json between = run.readJson("between.json");
     EXPECT_EQ(between["app"]["step"], 2);
     for (int tag : {2041, 2042, 2043}) EXPECT_TRUE(visible(between, tag)) << tag;
+    EXPECT_EQ(stepOf(run, "without.json"), 2);
     EXPECT_EQ(stepOf(run, "done.json"), 3);
 }
 

@@ -112,6 +112,34 @@ TEST(HomeScreen, ATapBetweenIconsDoesNothingAndAnIconOpensItsChapterEvenWhileFad
     EXPECT_EQ(run.readJson("list.json")["app"]["chapter"], 2);
 }
 
+TEST(HomeScreen, TheArrowsChooseAChapterAndEnterOpensItAsATapDoes) {
+    struct Case {
+        const char* keys;
+        int chapter;  // 0: nothing opens
+    };
+    // Top row 1-5, bottom row 6-9 under the first four; the first arrow chooses chapter 1.
+    const Case cases[] = {
+        {"key enter\n", 0},
+        {"key rightarrow\nkey enter\n", 1},
+        {"key rightarrow\nkey rightarrow\nkey rightarrow\nkey downarrow\nkey enter\n", 8},
+        {"key downarrow\nkey downarrow\nkey rightarrow\nkey rightarrow\nkey rightarrow\nkey rightarrow\nkey uparrow\nkey enter\n", 4},
+        {"key leftarrow\nkey leftarrow\nkey enter\n", 1},
+    };
+    CourseFixture course;
+    for (const Case& c : cases) {
+        const ProgramRun run = play(course, std::string("wait 1.5\n") + c.keys + "wait 1.5\ndump d.json", home());
+        const json dump = run.readJson("d.json");
+        if (c.chapter == 0) {
+            EXPECT_EQ(dump["scene"], "SceanIndex") << c.keys;
+            EXPECT_TRUE(soundsOf(run).empty()) << c.keys;
+            continue;
+        }
+        EXPECT_EQ(dump["scene"], "SceanList") << c.keys;
+        EXPECT_EQ(dump["app"]["chapter"], c.chapter) << c.keys;
+        EXPECT_EQ(soundsOf(run), std::vector<std::string>{"click.mp3"}) << c.keys;
+    }
+}
+
 TEST(TopBar, EachLanguageHasItsIconsAtTheirPlacesAfterSlidingIn) {
     struct Icon {
         int tag;

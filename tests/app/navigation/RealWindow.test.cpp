@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,7 +65,7 @@ TEST(RealWindow, XInputLeadsFromHomeIntoALessonAndBack) {
     std::ofstream(folder / "script.txt") << "wait 120\n";
     std::ofstream(folder / "driver.sh") << kDriver;
     const std::string command = "VELOCADE='" VELOCADE_BINARY "' RESOURCES='" VELOCADE_RESOURCES "' FOLDER='" +
-                                folder.string() + "' xvfb-run -a -s '-screen 0 1600x1000x24' sh '" +
+                                folder.string() + "' " + testing_support::onVirtualDisplay() + "sh '" +
                                 (folder / "driver.sh").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
 

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CourseFixture.h"
+#include "app/ProgramRun.h"
 
 namespace {
 
@@ -26,15 +27,26 @@ bool installed(const char* program) {
     return std::system((std::string("command -v ") + program + " > /dev/null 2>&1").c_str()) == 0;
 }
 
-// Each key press plays "button.mp3" for every cap it presses; the driver waits for those
-// sounds in the events log, so a slow machine only takes longer.
-constexpr const char* kDriver = R"sh(
-set -u
+// The start of every driver: the program in the background, then its window.
+std::string startingTheProgram(const std::string& arguments) {
+    return R"sh(set -u
 "$VELOCADE" --resources "$RESOURCES" --data-dir "$FOLDER/data" --events "$FOLDER/events.jsonl" \
-    --lang en --start lesson:1:1 --script "$FOLDER/script.txt" > "$FOLDER/output.txt" 2>&1 &
+    )sh" + arguments + R"sh( --script "$FOLDER/script.txt" > "$FOLDER/output.txt" 2>&1 &
 program=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --class velocade | head -1)
 [ -n "$window" ] || { echo "no window" >> "$FOLDER/driver.txt"; kill -TERM $program; exit 1; }
+)sh";
+}
+
+// The end of every driver: the program closed as the desktop closes it, its exit status said.
+constexpr const char* kStoppingTheProgram = R"sh(kill -TERM $program
+wait $program
+echo "program exited $?" >> "$FOLDER/driver.txt"
+)sh";
+
+// Each key press plays "button.mp3" for every cap it presses; the driver waits for those
+// sounds in the events log, so a slow machine only takes longer.
+const std::string kDriver = startingTheProgram("--lang en --start lesson:1:1") + R"sh(
 count() { grep -c "\"$1\"" "$FOLDER/events.jsonl" 2>/dev/null || true; }
 reached() {  # what, how many times; waits up to 10 s
     for _ in $(seq 1 100); do [ "$(count "$1")" -ge "$2" ] && return 0; sleep 0.1; done
@@ -50,20 +62,11 @@ xdotool keyup shift
 sleep 0.5
 xdotool key Return                          # step 3: only ready if step 2 is done
 reached button.mp3 5
-kill -TERM $program
-wait $program
-echo "program exited $?" >> "$FOLDER/driver.txt"
-)sh";
+)sh" + kStoppingTheProgram;
 
 // A 1334 x 750 frame in a window made 1045 x 700: the frame is drawn 1045 x 587, 56 pixels
 // below the window's top. Chapter 1's icon, at frame pixel (185, 314), is then at (145, 302).
-constexpr const char* kLetterboxDriver = R"sh(
-set -u
-"$VELOCADE" --resources "$RESOURCES" --data-dir "$FOLDER/data" --events "$FOLDER/events.jsonl" \
-    --lang zh --script "$FOLDER/script.txt" > "$FOLDER/output.txt" 2>&1 &
-program=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --class velocade | head -1)
-[ -n "$window" ] || { echo "no window" >> "$FOLDER/driver.txt"; kill -TERM $program; exit 1; }
+const std::string kLetterboxDriver = startingTheProgram("--lang zh") + R"sh(
 count() { grep -c "\"$1\"" "$FOLDER/events.jsonl" 2>/dev/null || true; }
 reached() {
     for _ in $(seq 1 100); do [ "$(count "$1")" -ge "$2" ] && return 0; sleep 0.1; done
@@ -77,10 +80,18 @@ for _ in $(seq 1 10); do
     [ "$(count SceanList)" -ge 1 ] && break; sleep 1
 done
 reached SceanList 1
-kill -TERM $program
-wait $program
-echo "program exited $?" >> "$FOLDER/driver.txt"
-)sh";
+)sh" + kStoppingTheProgram;
+
+// F11 twice, each after the window has shown the home screen.
+const std::string kFullScreenDriver = startingTheProgram("--lang zh") + R"sh(
+for _ in $(seq 1 100); do grep -q SceanIndex "$FOLDER/events.jsonl" 2>/dev/null && break; sleep 0.1; done
+sleep 1
+xdotool windowfocus --sync "$window"
+xdotool key F11
+sleep 1
+xdotool key F11
+sleep 1
+)sh" + kStoppingTheProgram;
 
 struct DriverRun {
     std::string said;                  // what the driver wrote
@@ -95,7 +106,7 @@ DriverRun drive(const std::string& driver, const std::string& resources, const s
     std::ofstream(folder / "script.txt") << "wait 120\n";
     std::ofstream(folder / "driver.sh") << driver;
     const std::string command = "VELOCADE='" VELOCADE_BINARY "' RESOURCES='" + resources + "' FOLDER='" +
-                                folder.string() + "' xvfb-run -a -s '-screen 0 1600x1000x24' sh '" +
+                                folder.string() + "' " + testing_support::onVirtualDisplay() + "sh '" +
                                 (folder / "driver.sh").string() + "'";
     DriverRun run;
     EXPECT_EQ(std::system(command.c_str()), 0);
@@ -133,6 +144,18 @@ TEST(RealWindowKeys, AResizedWindowLetterboxesTheFrameAndClicksLandWhereItIsDraw
     for (const auto& event : run.events)
         if (event["event"] == "scene") scenes.push_back(event["name"]);
     EXPECT_EQ(scenes, (std::vector<std::string>{"SceanIndex", "SceanList"}));
+}
+
+TEST(RealWindowKeys, F11TogglesFullScreen) {
+    if (!xAvailable()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    const DriverRun run = drive(kFullScreenDriver, VELOCADE_RESOURCES, "xfullscreen");
+    EXPECT_EQ(run.said, "program exited 0\n");
+    // The virtual display has no window manager to resize the window: the change is read from
+    // what the program did, logged once SDL accepted it.
+    std::vector<bool> fullScreen;
+    for (const auto& event : run.events)
+        if (event["event"] == "window") fullScreen.push_back(event["fullScreen"].get<bool>());
+    EXPECT_EQ(fullScreen, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -9,18 +9,19 @@ TEST(AutomationScript, EveryCommandWithCommentsAndBlankLines) {
     std::string error;
     const auto commands = parseAutomationScript(
         "# a comment\n\nwait 0.5\ntap 10 20  # inline\ndown 1 3 4\nmove 1 5 6\nup 1 5 6\n"
-        "drag 1 2 3 4 0.25\nkey ctrl+s\nbackground\nforeground\nshot a.png\ndump b.json\nquit\n",
+        "drag 1 2 3 4 0.25\nkey ctrl+s\nkeydown shift\nkeyup shift\nbackground\nforeground\nshot a.png\ndump b.json\nquit\n",
         &error);
     ASSERT_TRUE(commands) << error;
     const Kind kinds[] = {Kind::Wait, Kind::Tap, Kind::Down, Kind::Move, Kind::Up, Kind::Drag,
-                          Kind::Key, Kind::Background, Kind::Foreground, Kind::Shot, Kind::Dump, Kind::Quit};
+                          Kind::Key, Kind::KeyDown, Kind::KeyUp, Kind::Background, Kind::Foreground, Kind::Shot, Kind::Dump, Kind::Quit};
     ASSERT_EQ(commands->size(), std::size(kinds));
     for (std::size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ((*commands)[i].kind, kinds[i]) << i;
     EXPECT_EQ((*commands)[0].numbers, std::vector<double>({0.5}));
     EXPECT_EQ((*commands)[1].line, 4);
     EXPECT_EQ((*commands)[5].numbers, std::vector<double>({1, 2, 3, 4, 0.25}));
     EXPECT_EQ((*commands)[6].text, "ctrl+s");
-    EXPECT_EQ((*commands)[10].text, "b.json");
+    EXPECT_EQ((*commands)[7].text, "shift");
+    EXPECT_EQ((*commands)[12].text, "b.json");
 }
 
 TEST(AutomationScript, BadLinesAreRefusedWithTheirNumber) {

@@ -191,7 +191,7 @@ TEST_P(ShowcaseScene, EveryKindOfNodeShows) {
     const Vec2 emitter = scene->getChildByTag(20)->getPosition();
     const float s = frameSize.height / 750;
     EXPECT_GT(inkIn(frame, {emitter.x - 120 * s, emitter.y, 240 * s, 160 * s}), 0.02f);
-    director->runWithScene(nullptr);
+    director->reset();  // the scene goes while the renderer that drew it is still there
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameSizes, ShowcaseScene, ::testing::Values(Size{1334, 750}, Size{2436, 1125}),
