@@ -179,8 +179,9 @@ void SdlRenderer::render(Scene* runningScene) {
     if (runningScene) runningScene->visit(_queue, AffineTransform::identity(), 255);
     if (_drawsOnlyChanges) {
         const uint64_t fingerprint = fingerprintOf(_queue);
-        if (_hasFrame && fingerprint == _shownFingerprint) return;
+        if (_hasFrame && !_mustDraw && fingerprint == _shownFingerprint) return;
         _shownFingerprint = fingerprint;
+        _mustDraw = false;
         _mustShow = true;
     }
     renderQueue(_queue);

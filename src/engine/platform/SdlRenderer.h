@@ -47,8 +47,12 @@ public:
     /// frame only when it differs from the one shown, and shows it only then, or after
     /// `showAgain`: a window standing still costs next to nothing. False when nothing was shown.
     bool present();
-    /// The window needs its picture again (exposed, resized, restored).
-    void showAgain() { _mustShow = true; }
+    /// The window needs its picture again (exposed, resized, restored, its render targets
+    /// lost): the next frame is drawn and shown whatever it holds.
+    void showAgain() {
+        _mustShow = true;
+        _mustDraw = true;
+    }
     bool hasFrame() const { return _hasFrame; }
     Size getFrameSize() const { return _frameSize; }
     void setQuadPath(QuadPath path) { _quadPath = path; }
@@ -97,6 +101,7 @@ private:
     bool _drawsOnlyChanges = false;  // window renderers
     uint64_t _shownFingerprint = 0;  // of the queue last drawn
     bool _mustShow = true;           // a new frame, or the window asked for its picture
+    bool _mustDraw = false;          // the window asked for its picture: draw even an unchanged frame
 
     // The frame being drawn.
     RenderQueue _queue;

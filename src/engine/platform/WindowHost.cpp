@@ -236,6 +236,11 @@ void WindowHost::handle(const SDL_Event& event) {
             // Whatever the window system did to the window, it gets its picture again.
             if (_drawing) _drawing->showAgain();
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The drawn frame may be gone with them.
+            if (_drawing) _drawing->showAgain();
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
             _mouseDown = true;
