@@ -20,7 +20,8 @@ using namespace testing_support;
 
 constexpr int kPasses = 3;
 // A lesson's sheets and screenshots, the previous scene's still alive in the change, the top
-// bar's: about ten at any size. A lesson that kept its pictures would pass this within a chapter.
+// bar's: about ten at any size. Lessons that kept their pictures would pass it within three
+// chapters.
 constexpr long kMostTexturesAtALessonStart = 16;
 // Far more virtual time than the course takes; the last lesson then waits on its closing screen.
 constexpr const char* kOnePass = "wait 4000\n";
