@@ -72,10 +72,12 @@ void storeViewingMode(const fs::path& dataDir) {
 // ---- a host that times and draws every frame ---------------------------------------------------
 
 /// The headless host with every frame drawn, as a window draws it, and timed: the work of the
-/// frame (actions, touches, scene changes) and its drawing.
+/// frame (actions, touches, scene changes) and its drawing. A paced host then waits out the
+/// rest of the frame's 1/60 s, as a window does, so that work in the background has the time
+/// it has in a window.
 class TimedHost : public engine::ScriptHost {
 public:
-    explicit TimedHost(engine::Size frameSize) {
+    explicit TimedHost(engine::Size frameSize, bool paced = false) : _paced(paced) {
         auto renderer = engine::SdlRenderer::createHeadless(frameSize);
         _renderer = renderer.get();
         _inner.setRenderer(std::move(renderer));
@@ -87,6 +89,7 @@ public:
         if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene(); scene && _renderer)
             _renderer->render(scene);
         frames.push_back({_inner.virtualTime(), msSince(start)});
+        if (_paced) std::this_thread::sleep_until(start + std::chrono::microseconds(static_cast<int>(kFrameBudgetMs * 1000)));
     }
     double virtualTime() const override { return _inner.virtualTime(); }
     void enterBackground() override { _inner.enterBackground(); }
@@ -102,6 +105,7 @@ public:
 private:
     engine::HeadlessHost _inner;
     engine::SdlRenderer* _renderer = nullptr;
+    bool _paced;
 };
 
 std::vector<engine::ScriptCommand> scriptOf(const std::string& text) {
@@ -147,7 +151,7 @@ int openLessonFromList(int lesson) {
     options.dataDir = data.string();
     options.language = "zh";
     options.start = {app::StartTarget::Kind::List, 1, 0};
-    TimedHost host(options.frameSize);
+    TimedHost host(options.frameSize, true);
     std::string script = "wait 2\nkey downarrow\n";
     for (int i = 1; i < lesson; ++i) script += "key downarrow\n";
     script += "wait 0.5\nkey enter\nwait 3\nquit\n";

@@ -3,6 +3,7 @@
 #include "lesson/SceanView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "animation/AnimationMap.h"
@@ -50,6 +51,11 @@ std::string lessonFile(const char* prefix, int chapter, int lesson, const char* 
 
 std::string screenshotName(int chapter, int lesson, int step) {
     return "menu" + std::to_string(chapter) + "lesson" + std::to_string(lesson) + "_" + std::to_string(step) + ".png";
+}
+
+/// The lesson player's two sheets for the screen's layout: the scene's and the top bar's.
+std::array<std::string, 2> playerSheets(const LessonLayout& layout) {
+    return {"SceanView" + layout.sheetSuffix, (global().isEnglish ? "EnSceanViewTop" : "SceanViewTop") + layout.sheetSuffix};
 }
 
 // How long a step's animation plays before the step waits for its gesture, by kind.
@@ -118,10 +124,18 @@ SceanView::~SceanView() {
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
+void SceanView::preparePictures(int chapter, int lesson) {
+    auto* textures = engine::TextureCache::getInstance();
+    for (const std::string& sheet : playerSheets(LessonLayout::forScreen(engine::Director::getInstance()->getVisibleSize())))
+        textures->preloadImage(sheet + ".pvr.ccz");
+    textures->preloadImage(lessonFile("ani_m", chapter, lesson, ".png"));
+    textures->preloadImage(screenshotName(chapter, lesson, 1));
+}
+
 void SceanView::loadSheets() {
-    const std::string& suffix = _layout.sheetSuffix;
-    _sceneSheet = "SceanView" + suffix;
-    _topSheet = (global().isEnglish ? "EnSceanViewTop" : "SceanViewTop") + suffix;
+    const auto sheets = playerSheets(_layout);
+    _sceneSheet = sheets[0];
+    _topSheet = sheets[1];
     auto* frames = engine::SpriteFrameCache::getInstance();
     for (const std::string& sheet : {_sceneSheet, _topSheet})
         if (!frames->addSpriteFramesWithFile(sheet + ".pv.plist", sheet + ".pvr.ccz"))

@@ -35,6 +35,10 @@ namespace lesson {
 class SceanView : public engine::Scene {
 public:
     static SceanView* create();
+    /// Starts decoding, in the background, the pictures that opening lesson `lesson` of
+    /// `chapter` takes first: the player's sheets, the lesson's animation sheet and its first
+    /// screenshot. Called as the learner chooses the lesson, so that it opens in its fade alone.
+    static void preparePictures(int chapter, int lesson);
     bool init() override;
     void transitionFinished() override;
     ~SceanView() override;

@@ -9,7 +9,6 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionCrossFade.h"
-#include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
@@ -62,8 +61,7 @@ bool SceanList::init() {
 SceanList::~SceanList() {
     // The list sheet's name for removal counts 1793 and above as wide (the width is whole here).
     const int width = static_cast<int>(engine::Director::getInstance()->getVisibleSize().width);
-    removeSheet(width >= 1793 ? "SceanList-hd" : _listSheet);
-    engine::TextureCache::getInstance()->removeUnusedTextures();
+    releaseSheet(width >= 1793 ? "SceanList-hd" : _listSheet);
 }
 
 void SceanList::loadSheets() {
@@ -166,6 +164,10 @@ void SceanList::addArrowAndCheckMark(engine::Node* cell, int lesson) {
     }
 }
 
+void SceanList::rowPressed(engine::TableView*, engine::TableViewCell* cell) {
+    lesson::SceanView::preparePictures(_chapter, static_cast<int>(cell->getIndex()) + 1);
+}
+
 void SceanList::rowTouched(engine::TableView*, engine::TableViewCell* cell) {
     state::Global& g = global();
     g.playClick();
@@ -217,6 +219,7 @@ void SceanList::chooseRow(int by) {
         _chosenRow = returnedFrom >= 0 && returnedFrom < rows ? returnedFrom : 0;
     else
         _chosenRow = std::clamp(_chosenRow + by, 0, rows - 1);
+    lesson::SceanView::preparePictures(_chapter, _chosenRow + 1);
     scrollToChosenRow(table);
     table->reloadData();
 }

@@ -34,6 +34,7 @@ public:
     engine::Size rowSize(engine::TableView* table) override;
     engine::TableViewCell* rowAt(engine::TableView* table, std::size_t index) override;
     void rowTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void rowPressed(engine::TableView* table, engine::TableViewCell* cell) override;
 
     /// The preview button's handler: only a lifted finger counts.
     void previewTouched(engine::Button* button, engine::Button::TouchEventType type);

@@ -1,6 +1,7 @@
 #include "navigation/SceneSheets.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "state/Global.h"
 
@@ -31,6 +32,11 @@ void addSheet(const std::string& base) {
 
 void removeSheet(const std::string& base) {
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(base + ".pv.plist");
+}
+
+void releaseSheet(const std::string& base) {
+    removeSheet(base);
+    engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 }  // namespace navigation

@@ -21,5 +21,10 @@ int pictureVariant(float visibleWidth);
 void addSheet(const std::string& base);
 /// Removes the frames of `base` + ".pv.plist" from the frame cache.
 void removeSheet(const std::string& base);
+/// What a scene does with its sheet when it is destroyed: removes the frames of `base` +
+/// ".pv.plist", then purges the textures nothing uses any more. Frames of other sheets stay even
+/// when no sprite shows them yet: the next scene may have loaded its sheet already and build its
+/// sprites later.
+void releaseSheet(const std::string& base);
 
 }  // namespace navigation

@@ -10,9 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/TransitionCrossFade.h"
 #include "engine/nodes/Scene.h"
-#include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
-#include "navigation/SceneSheets.h"
 #include "state/Global.h"
 
 namespace quiz {
@@ -31,13 +29,6 @@ std::string quizSheet(const std::string& base, float visibleWidth) {
     if (visibleWidth >= 1792) return base + "-hd";
     if (visibleWidth == 1334) return base + "1334";
     return base;
-}
-
-void loadSheet(const std::string& sheet) { navigation::addSheet(sheet); }
-
-void releaseSheet(const std::string& sheet) {
-    navigation::removeSheet(sheet);
-    engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 float tabletFactor(float visibleWidth) {

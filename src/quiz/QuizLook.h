@@ -36,16 +36,9 @@ inline constexpr int kFirstOptionTag = 12;
 inline constexpr int kStatusTag = 20;
 
 /// The sheet family `base` ("SceanTwoButtons" ...) in its variant for `visibleWidth`: "-hd" from
-/// 1792 up, "1334" for exactly 1334, the plain one for every other screen.
+/// 1792 up, "1334" for exactly 1334, the plain one for every other screen. Scenes add and release
+/// it with `navigation::addSheet` and `navigation::releaseSheet`.
 std::string quizSheet(const std::string& base, float visibleWidth);
-
-/// Adds the frames of sheet `sheet` (a name from `quizSheet`); a sheet that cannot be read is
-/// reported once and its pictures are left out.
-void loadSheet(const std::string& sheet);
-/// Removes the frames of `sheet`, then purges the textures nothing uses any more. Frames of
-/// other sheets stay even when no sprite shows them yet: the next scene may have loaded its
-/// sheet already and build its sprites later.
-void releaseSheet(const std::string& sheet);
 
 /// Tablets (1024 and 2048 wide) are laid out on a 1024-wide grid and scaled up: their factor,
 /// or 0 for every other width.

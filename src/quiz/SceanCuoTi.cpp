@@ -5,6 +5,7 @@
 #include "engine/input/Touch.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "navigation/SceneSheets.h"
 #include "navigation/SceneTouches.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizLook.h"
@@ -30,11 +31,8 @@ constexpr const char* kRightMark = "√ ";
 
 // Where the parts of an empty book go: off the screen, out of reach of any touch.
 constexpr engine::Vec2 kOffScreen{-1000, -1000};
-constexpr float kButtonsWait = 0.5f;
-constexpr float kButtonsFade = 0.5f;
 constexpr float kQuestionWait = 0.2f;
 constexpr float kQuestionFade = 0.5f;
-constexpr float kStatusGap = 15;  // above the buttons, times the layout scale
 
 state::Global& global() { return state::Global::getInstance(); }
 
@@ -49,8 +47,6 @@ std::string questionTitle(int position, std::size_t bookSize, const Question& qu
                              kindLabel(question.kind(), english()).c_str());
 }
 
-int opacityFor(bool enabled) { return enabled ? 255 : kDisabledOpacity; }
-
 // A fade still running from the question shown before must not carry on over the new one.
 void restartFadeIn(engine::Node* node) {
     node->stopAllActions();
@@ -62,14 +58,14 @@ void restartFadeIn(engine::Node* node) {
 SceanCuoTi* SceanCuoTi::create() { return engine::makeAutoreleased<SceanCuoTi>(); }
 
 SceanCuoTi::~SceanCuoTi() {
-    if (!_sheet.empty()) releaseSheet(_sheet);
+    if (!_sheet.empty()) navigation::releaseSheet(_sheet);
 }
 
 bool SceanCuoTi::init() {
     if (!Scene::init()) return false;
     const float width = engine::Director::getInstance()->getVisibleSize().width;
     _sheet = quizSheet("SceanTwoButtons", width);
-    loadSheet(_sheet);
+    navigation::addSheet(_sheet);
     _layout = bookLayoutFor(width);
     collectBook();
 
@@ -83,7 +79,7 @@ bool SceanCuoTi::init() {
     }
     addButtons();
     addOptionLines();
-    addStatusLine();
+    _row.addStatusLine(this);
     initDataAndUI();
     return true;
 }
@@ -91,7 +87,8 @@ bool SceanCuoTi::init() {
 void SceanCuoTi::initDataAndUI() {
     _current = 1;
     showQuestion(_current);
-    fadeInButtons();
+    // The Answer button fades to the look the first question gave it.
+    _row.fadeIn();
     listenForTouches();
 }
 
@@ -113,15 +110,10 @@ void SceanCuoTi::addTitle() {
 }
 
 void SceanCuoTi::addButtons() {
-    const float font = _layout.smallFont;
-    _answer = addCaptionedButton(this, "buttonBgSmall.png", kAnswerTag, _layout.submit,
-                                 answerCaption(global().answerViewsLeft()), font);
-    const float removeX = _answer ? nextButtonX(_answer, _layout.scale) : _layout.submit.x;
-    _remove = addCaptionedButton(this, "buttonBgSmall.png", kRemoveTag, {removeX, _layout.submit.y},
-                                 kRemoveCaption.in(english()), font);
-    const float nextX = _remove ? nextButtonX(_remove, _layout.scale) : removeX;
-    _next = addCaptionedButton(this, "buttonBgSmall.png", kNextTag, {nextX, _layout.submit.y},
-                               kNextCaption.in(english()), font);
+    _row.addButtons(this,
+                    {"buttonBgSmall.png", answerCaption, kRemoveCaption.in(english()), kNextCaption.in(english()),
+                     _layout.submit, _layout.scale, _layout.smallFont},
+                    global().answerViewsLeft());
 }
 
 void SceanCuoTi::addOptionLines() {
@@ -135,29 +127,12 @@ void SceanCuoTi::addOptionLines() {
     }
 }
 
-void SceanCuoTi::addStatusLine() {
-    const float answerHeight = _answer ? _answer->getContentSize().height : 0;
-    _status = makeTextLabel("", _layout.smallFont, {}, {0, 0}, engine::TextHAlignment::Left,
-                            engine::TextVAlignment::Center, kTextGrey);
-    _status->setTag(kStatusTag);
-    _status->setOpacity(0);
-    _status->setPosition(_layout.submit.x, _layout.submit.y + answerHeight + kStatusGap * _layout.scale);
-    addChild(_status);
-}
-
-// The Answer button fades to the look the first question gave it.
-void SceanCuoTi::fadeInButtons() {
-    if (_answer) fadeInAfter(_answer, kButtonsWait, kButtonsFade, _answer->getOpacity());
-    if (_remove) fadeInAfter(_remove, kButtonsWait, kButtonsFade);
-    if (_next) fadeInAfter(_next, kButtonsWait, kButtonsFade);
-}
-
 void SceanCuoTi::listenForTouches() {
     navigation::listenForTouchEnds(this, [this](engine::Touch* touch) { touchEnded(touch); });
     // Esc is the back button and Right the next button.
     navigation::listenForKeys(this, [this](const std::string& key) {
         if (key == "escape") leave();
-        else if (key == "rightarrow" && !_book.empty() && _next) showNextQuestion();
+        else if (key == "rightarrow" && !_book.empty() && _row.thirdButton()) showNextQuestion();
         else return false;
         return true;
     });
@@ -184,8 +159,7 @@ void SceanCuoTi::showQuestion(int position) {
 
 void SceanCuoTi::showEmptyBook() {
     for (engine::Label* line : _options) line->setPosition(kOffScreen);
-    for (engine::Sprite* button : {_answer, _remove, _next})
-        if (button) button->setPosition(kOffScreen);
+    _row.moveButtonsTo(kOffScreen);
     _title->setString(kEmptyBookText.in(english()));
 }
 
@@ -199,15 +173,7 @@ void SceanCuoTi::markRightOptions(const Question& question) {
 }
 
 void SceanCuoTi::refreshAnswerButton(const Question& question) {
-    const bool enabled = !global().isWrongAnswerOpen(question.number) && global().answerViewsLeft() >= 1;
-    setAnswerButtonOpacity(opacityFor(enabled));
-}
-
-// A change of look overrides the button's fade-in, if it is still running.
-void SceanCuoTi::setAnswerButtonOpacity(int opacity) {
-    if (!_answer) return;
-    _answer->stopAllActions();
-    _answer->setOpacity(static_cast<uint8_t>(opacity));
+    _row.setAnswerEnabled(!global().isWrongAnswerOpen(question.number) && global().answerViewsLeft() >= 1);
 }
 
 // ---- touches -------------------------------------------------------------------------------
@@ -219,12 +185,11 @@ void SceanCuoTi::touchEnded(engine::Touch* touch) {
         return;
     }
     if (_book.empty()) return;  // the buttons are gone; only the way back is left
-    if (hitsFromCorner(_answer, point)) {
-        revealAnswer();
-    } else if (hitsFromCorner(_remove, point)) {
-        removeShownQuestion();
-    } else if (hitsFromCorner(_next, point)) {
-        showNextQuestion();
+    switch (_row.buttonAt(point)) {
+        case kAnswerTag: revealAnswer(); break;
+        case kRemoveTag: removeShownQuestion(); break;
+        case kNextTag: showNextQuestion(); break;
+        default: break;
     }
 }
 
@@ -234,18 +199,12 @@ void SceanCuoTi::leave() {
     openScene(SceanShuaTi::create());
 }
 
+// A question paid for already is left as it is, without a word.
 void SceanCuoTi::revealAnswer() {
-    if (global().answerViewsLeft() < 1) {
-        blinkStatus(noViewsLeftText(english()));
-        return;
-    }
     const Question& question = _book[static_cast<std::size_t>(_current - 1)];
-    if (global().isWrongAnswerOpen(question.number)) return;  // paid for already
-    global().useAnswerView();
-    global().openWrongAnswer(question.number);
-    const int viewsLeft = global().answerViewsLeft();
-    if (engine::Label* caption = captionOf(_answer)) caption->setString(answerCaption(viewsLeft));
-    if (viewsLeft < 1) setAnswerButtonOpacity(kDisabledOpacity);
+    if (!_row.mayReveal(english(), global().isWrongAnswerOpen(question.number), nullptr)) return;
+    const int viewsLeft = _row.spendView([&question] { global().openWrongAnswer(question.number); });
+    if (viewsLeft < 1) _row.setAnswerEnabled(false);
     markRightOptions(question);
 }
 
@@ -259,16 +218,10 @@ void SceanCuoTi::removeShownQuestion() {
 }
 
 void SceanCuoTi::showNextQuestion() {
-    if (_status) _status->setString("");
+    _row.clearStatus();
     ++_current;
     if (_current > static_cast<int>(_book.size())) _current = 1;
     showQuestion(_current);
-}
-
-void SceanCuoTi::blinkStatus(const std::string& text) {
-    if (!_status) return;
-    _status->setString(text);
-    blinkIn(_status);
 }
 
 }  // namespace quiz

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/nodes/Scene.h"
+#include "quiz/AnswerButtonRow.h"
 #include "quiz/AnswerLayout.h"
 #include "quiz/Question.h"
 
@@ -22,9 +23,9 @@ namespace quiz {
 class SceanCuoTi : public engine::Scene {
 public:
     /// The buttons, left to right, below the options.
-    static constexpr int kAnswerTag = 2;
-    static constexpr int kRemoveTag = 3;
-    static constexpr int kNextTag = 4;
+    static constexpr int kAnswerTag = AnswerButtonRow::kAnswerTag;
+    static constexpr int kRemoveTag = AnswerButtonRow::kSecondTag;
+    static constexpr int kNextTag = AnswerButtonRow::kThirdTag;
 
     static SceanCuoTi* create();
     bool init() override;
@@ -38,8 +39,6 @@ private:
     void addTitle();
     void addButtons();
     void addOptionLines();
-    void addStatusLine();
-    void fadeInButtons();
     void listenForTouches();
 
     void showQuestion(int position);
@@ -47,14 +46,12 @@ private:
     void markRightOptions(const Question& question);
     /// Disabled when the shown question is revealed or no view is left.
     void refreshAnswerButton(const Question& question);
-    void setAnswerButtonOpacity(int opacity);
 
     void touchEnded(engine::Touch* touch);
     void leave();
     void revealAnswer();
     void removeShownQuestion();
     void showNextQuestion();
-    void blinkStatus(const std::string& text);
 
     AnswerLayout _layout;
     std::string _sheet;
@@ -66,10 +63,8 @@ private:
     engine::Sprite* _back = nullptr;
     engine::Label* _title = nullptr;
     std::array<engine::Label*, Question::kOptionCount> _options{};
-    engine::Sprite* _answer = nullptr;
-    engine::Sprite* _remove = nullptr;
-    engine::Sprite* _next = nullptr;
-    engine::Label* _status = nullptr;
+    /// Answer, Remove and Next, with the status line.
+    AnswerButtonRow _row;
 };
 
 }  // namespace quiz

@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/sprites/Sprite.h"
+#include "navigation/SceneSheets.h"
 #include "navigation/SceneTouches.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizLook.h"
@@ -44,7 +45,7 @@ bool SceanDaTi::init() {
     if (!Scene::init()) return false;
     _layout = layoutFor(visibleWidth());
     _sheet = quizSheet("SceanTwoButtons", visibleWidth());
-    loadSheet(_sheet);
+    navigation::addSheet(_sheet);
     animation::GlobalSceanView::getInstance()->addSceneBackground(this, false);
     addSlidingBackButton(this, _layout.backHome, _layout.scale);
     addLabels();
@@ -53,7 +54,7 @@ bool SceanDaTi::init() {
     return true;
 }
 
-SceanDaTi::~SceanDaTi() { releaseSheet(_sheet); }
+SceanDaTi::~SceanDaTi() { navigation::releaseSheet(_sheet); }
 
 void SceanDaTi::addLabels() {
     engine::Label* question = makeTextLabel("", _layout.questionFont, _layout.labelSize, {0, 1},

@@ -5,6 +5,7 @@
 #include "engine/input/Touch.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "navigation/SceneSheets.h"
 #include "navigation/SceneTouches.h"
 #include "quiz/QuizFile.h"
 #include "quiz/QuizLook.h"
@@ -25,17 +26,12 @@ constexpr const char* kEmptySetText = "这一组还没有面试题。";
 // The interview sets are offered in the Chinese menu only, so every text here is Chinese.
 constexpr bool kEnglish = false;
 
-constexpr float kButtonsWait = 0.5f;
-constexpr float kButtonsFade = 0.5f;
 constexpr float kTextFade = 0.3f;
-constexpr float kAnswerGap = 15;  // above the buttons, times the layout scale
 const engine::Color3B kAnswerBlue{103, 181, 235};
 
 state::Global& global() { return state::Global::getInstance(); }
 
 std::string answerCaption(int viewsLeft) { return state::formatText("查看参考答案[%d]", viewsLeft); }
-
-int opacityFor(bool enabled) { return enabled ? 255 : kDisabledOpacity; }
 
 // A fade still running from the question shown before must not carry on over the new one.
 void restartFadeIn(engine::Node* node) {
@@ -48,14 +44,14 @@ void restartFadeIn(engine::Node* node) {
 SceanMianShiTi* SceanMianShiTi::create() { return engine::makeAutoreleased<SceanMianShiTi>(); }
 
 SceanMianShiTi::~SceanMianShiTi() {
-    if (!_sheet.empty()) releaseSheet(_sheet);
+    if (!_sheet.empty()) navigation::releaseSheet(_sheet);
 }
 
 bool SceanMianShiTi::init() {
     if (!Scene::init()) return false;
     const float width = engine::Director::getInstance()->getVisibleSize().width;
     _sheet = quizSheet("SceanTwoButtons", width);
-    loadSheet(_sheet);
+    navigation::addSheet(_sheet);
     _layout = interviewLayoutFor(width);
 
     animation::GlobalSceanView::getInstance()->addSceneBackground(this, false);
@@ -74,13 +70,15 @@ void SceanMianShiTi::initDataAndUI() {
     } else {
         showQuestion(startingQuestion());
     }
-    fadeInButtons();
+    // The answer button fades to the look the first question gave it; an empty set shows every
+    // button disabled.
+    _row.fadeIn(!_questions.empty());
     navigation::listenForTouchEnds(this, [this](engine::Touch* touch) { touchEnded(touch); });
     // Esc is the back button; Left and Right page like the previous and next buttons.
     navigation::listenForKeys(this, [this](const std::string& key) {
         if (key == "escape") leave();
-        else if (key == "leftarrow" && !_questions.empty() && _previous) showPrevious();
-        else if (key == "rightarrow" && !_questions.empty() && _next) showNext();
+        else if (key == "leftarrow" && !_questions.empty() && _row.secondButton()) showPrevious();
+        else if (key == "rightarrow" && !_questions.empty() && _row.thirdButton()) showNext();
         else return false;
         return true;
     });
@@ -97,42 +95,21 @@ void SceanMianShiTi::addQuestionLabel() {
 }
 
 void SceanMianShiTi::addButtons() {
-    const float font = _layout.smallFont;
-    const engine::Vec2 at = _layout.button;
-    _answer = addCaptionedButton(this, "buttonBgBig.png", kAnswerTag, at, answerCaption(0), font);
-    const float previousX = _answer ? nextButtonX(_answer, _layout.scale) : at.x;
-    _previous = addCaptionedButton(this, "buttonBgSmall.png", kPreviousTag, {previousX, at.y}, kPreviousCaption, font);
-    const float nextX = _previous ? nextButtonX(_previous, _layout.scale) : previousX;
-    _next = addCaptionedButton(this, "buttonBgSmall.png", kNextTag, {nextX, at.y}, kNextCaption, font);
+    _row.addButtons(this,
+                    {"buttonBgBig.png", answerCaption, kPreviousCaption, kNextCaption, _layout.button, _layout.scale,
+                     _layout.smallFont},
+                    0);
 }
 
 // The answer and the status line share the place above the buttons.
 void SceanMianShiTi::addAnswerAndStatusLines() {
-    const float answerHeight = _answer ? _answer->getContentSize().height : 0;
-    const engine::Vec2 place{_layout.button.x, _layout.button.y + answerHeight + kAnswerGap * _layout.scale};
-
     _answerText = makeTextLabel("", _layout.smallFont, _layout.labelSize, {0, 0}, engine::TextHAlignment::Left,
                                 engine::TextVAlignment::Top, kAnswerBlue);
     _answerText->setTag(kAnswerLabelTag);
     _answerText->setOpacity(0);
-    _answerText->setPosition(place);
+    _answerText->setPosition(_row.placeAbove());
     addChild(_answerText);
-
-    _status = makeTextLabel("", _layout.smallFont, {}, {0, 0}, engine::TextHAlignment::Left,
-                            engine::TextVAlignment::Center, kTextGrey);
-    _status->setTag(kStatusTag);
-    _status->setOpacity(0);
-    _status->setPosition(place);
-    addChild(_status);
-}
-
-// The answer button fades to the look the first question gave it; an empty set shows every
-// button disabled.
-void SceanMianShiTi::fadeInButtons() {
-    const bool empty = _questions.empty();
-    if (_answer) fadeInAfter(_answer, kButtonsWait, kButtonsFade, _answer->getOpacity());
-    for (engine::Sprite* button : {_previous, _next})
-        if (button) fadeInAfter(button, kButtonsWait, kButtonsFade, opacityFor(!empty));
+    _row.addStatusLine(this);
 }
 
 int SceanMianShiTi::startingQuestion() const {
@@ -160,23 +137,16 @@ void SceanMianShiTi::showQuestion(int index) {
 void SceanMianShiTi::showEmptySet() {
     _question->setString(kEmptySetText);
     restartFadeIn(_question);
-    if (engine::Label* caption = captionOf(_answer)) caption->setString(answerCaption(global().answerViewsLeft()));
-    setAnswerButtonOpacity(kDisabledOpacity);
+    _row.showViewsLeft(global().answerViewsLeft());
+    _row.setAnswerEnabled(false);
 }
 
 void SceanMianShiTi::refreshAnswerButton() {
     const int viewsLeft = global().answerViewsLeft();
-    if (engine::Label* caption = captionOf(_answer)) caption->setString(answerCaption(viewsLeft));
+    _row.showViewsLeft(viewsLeft);
     const bool enabled = viewsLeft >= 1 && !isShownAnswerOpen();
-    setAnswerButtonOpacity(opacityFor(enabled));
-    if (enabled) clearStatus();
-}
-
-// A change of look overrides the button's fade-in, if it is still running.
-void SceanMianShiTi::setAnswerButtonOpacity(int opacity) {
-    if (!_answer) return;
-    _answer->stopAllActions();
-    _answer->setOpacity(static_cast<uint8_t>(opacity));
+    _row.setAnswerEnabled(enabled);
+    if (enabled) _row.clearStatus();
 }
 
 bool SceanMianShiTi::isShownAnswerOpen() const { return global().isInterviewAnswerOpen(_current); }
@@ -190,12 +160,11 @@ void SceanMianShiTi::touchEnded(engine::Touch* touch) {
         return;
     }
     if (_questions.empty()) return;  // nothing to reveal or page through
-    if (hitsFromCorner(_answer, point)) {
-        revealAnswer();
-    } else if (hitsFromCorner(_previous, point)) {
-        showPrevious();
-    } else if (hitsFromCorner(_next, point)) {
-        showNext();
+    switch (_row.buttonAt(point)) {
+        case kAnswerTag: revealAnswer(); break;
+        case kPreviousTag: showPrevious(); break;
+        case kNextTag: showNext(); break;
+        default: break;
     }
 }
 
@@ -206,32 +175,20 @@ void SceanMianShiTi::leave() {
 }
 
 void SceanMianShiTi::revealAnswer() {
-    const int viewsLeft = global().answerViewsLeft();
-    if (viewsLeft < 1 || isShownAnswerOpen()) {
-        blinkStatus(viewsLeft < 1 ? noViewsLeftText(kEnglish) : kAlreadyShownText);
-        return;
-    }
+    if (!_row.mayReveal(kEnglish, isShownAnswerOpen(), kAlreadyShownText)) return;
     restartFadeIn(_answerText);
-    global().useAnswerView();
-    global().openInterviewAnswer(_current);
+    _row.spendView([this] { global().openInterviewAnswer(_current); });
     refreshAnswerButton();
 }
 
 void SceanMianShiTi::showPrevious() {
-    clearStatus();
+    _row.clearStatus();
     showQuestion(_current == 1 ? setSize() : _current - 1);
 }
 
 void SceanMianShiTi::showNext() {
-    clearStatus();
+    _row.clearStatus();
     showQuestion(_current == setSize() ? 1 : _current + 1);
 }
-
-void SceanMianShiTi::blinkStatus(const std::string& text) {
-    _status->setString(text);
-    blinkIn(_status);
-}
-
-void SceanMianShiTi::clearStatus() { _status->setString(""); }
 
 }  // namespace quiz

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/nodes/Scene.h"
+#include "quiz/AnswerButtonRow.h"
 #include "quiz/InterviewLayout.h"
 #include "quiz/InterviewQuestion.h"
 
@@ -23,9 +24,9 @@ namespace quiz {
 class SceanMianShiTi : public engine::Scene {
 public:
     /// The buttons, left to right, below the question.
-    static constexpr int kAnswerTag = 2;
-    static constexpr int kPreviousTag = 3;
-    static constexpr int kNextTag = 4;
+    static constexpr int kAnswerTag = AnswerButtonRow::kAnswerTag;
+    static constexpr int kPreviousTag = AnswerButtonRow::kSecondTag;
+    static constexpr int kNextTag = AnswerButtonRow::kThirdTag;
     /// The reference answer.
     static constexpr int kAnswerLabelTag = 12;
 
@@ -40,7 +41,6 @@ private:
     void addQuestionLabel();
     void addButtons();
     void addAnswerAndStatusLines();
-    void fadeInButtons();
     /// The remembered question, or the first when the set has changed below it.
     int startingQuestion() const;
 
@@ -49,7 +49,6 @@ private:
     /// The caption with the views left; disabled when the shown answer is revealed or no view
     /// is left.
     void refreshAnswerButton();
-    void setAnswerButtonOpacity(int opacity);
     bool isShownAnswerOpen() const;
 
     void touchEnded(engine::Touch* touch);
@@ -57,8 +56,6 @@ private:
     void revealAnswer();
     void showPrevious();
     void showNext();
-    void blinkStatus(const std::string& text);
-    void clearStatus();
     int setSize() const { return static_cast<int>(_questions.size()); }
 
     InterviewLayout _layout;
@@ -70,10 +67,8 @@ private:
     engine::Sprite* _back = nullptr;
     engine::Label* _question = nullptr;
     engine::Label* _answerText = nullptr;
-    engine::Sprite* _answer = nullptr;
-    engine::Sprite* _previous = nullptr;
-    engine::Sprite* _next = nullptr;
-    engine::Label* _status = nullptr;
+    /// The answer button, previous and next, with the status line.
+    AnswerButtonRow _row;
 };
 
 }  // namespace quiz

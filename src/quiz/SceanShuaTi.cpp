@@ -6,6 +6,7 @@
 #include "engine/input/Touch.h"
 #include "engine/sprites/Sprite.h"
 #include "navigation/SceanIndex.h"
+#include "navigation/SceneSheets.h"
 #include "navigation/SceneTouches.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizFile.h"
@@ -97,7 +98,7 @@ bool SceanShuaTi::init() {
     if (!Scene::init()) return false;
     _layout = menuLayoutFor(visibleWidth());
     _sheet = quizSheet("SceanShuaTi", visibleWidth());
-    loadSheet(_sheet);
+    navigation::addSheet(_sheet);
     animation::GlobalSceanView::getInstance()->addSceneBackground(this, false);
     addSlidingBackButton(this, _layout.backHome, _layout.scale);
     addTitleLines();
@@ -105,7 +106,7 @@ bool SceanShuaTi::init() {
     return true;
 }
 
-SceanShuaTi::~SceanShuaTi() { releaseSheet(_sheet); }
+SceanShuaTi::~SceanShuaTi() { navigation::releaseSheet(_sheet); }
 
 void SceanShuaTi::addTitleLines() {
     const bool english = global().isEnglish;

@@ -15,6 +15,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
+#include "navigation/SceneSheets.h"
 #include "navigation/SceneTouches.h"
 #include "quiz/LayoutTable.h"
 #include "quiz/QuizLook.h"
@@ -98,7 +99,7 @@ bool SceanShuaTiResult::init() {
     if (!Scene::init()) return false;
     const float width = visibleSize().width;
     _sheet = quizSheet("SceanShuaTiResult", width);
-    loadSheet(_sheet);
+    navigation::addSheet(_sheet);
     const auto [fonts, factor] = layoutRowFor(width, kTabletFonts, kFontRows, kOtherFonts);
     _scale = fonts->scale == 0 ? factor : fonts->scale;
     _ratingFont = fonts->ratingFont * factor;
@@ -107,7 +108,7 @@ bool SceanShuaTiResult::init() {
     return true;
 }
 
-SceanShuaTiResult::~SceanShuaTiResult() { releaseSheet(_sheet); }
+SceanShuaTiResult::~SceanShuaTiResult() { navigation::releaseSheet(_sheet); }
 
 void SceanShuaTiResult::onEnterTransitionDidFinish() {
     Scene::onEnterTransitionDidFinish();

@@ -11,7 +11,6 @@
 #include "engine/actions/Spawn.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystemQuad.h"
-#include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "navigation/SceneSheets.h"
@@ -89,10 +88,7 @@ bool SceanHonor::init() {
     return true;
 }
 
-SceanHonor::~SceanHonor() {
-    navigation::removeSheet(_sheet);
-    engine::TextureCache::getInstance()->removeUnusedTextures();
-}
+SceanHonor::~SceanHonor() { navigation::releaseSheet(_sheet); }
 
 void SceanHonor::loadSheet() {
     // NOTE: the sheet's name is spelt "Hornors" in the resources.

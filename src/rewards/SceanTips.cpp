@@ -5,7 +5,6 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
-#include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
@@ -66,10 +65,7 @@ bool SceanTips::init() {
     return true;
 }
 
-SceanTips::~SceanTips() {
-    navigation::removeSheet(kSheet);
-    engine::TextureCache::getInstance()->removeUnusedTextures();
-}
+SceanTips::~SceanTips() { navigation::releaseSheet(kSheet); }
 
 void SceanTips::collectRows() {
     const std::vector<std::string>& tips = global().tips;

@@ -17,6 +17,7 @@ struct AffineTransform {
                 a * inner.c + c * inner.d,         b * inner.c + d * inner.d,
                 a * inner.tx + c * inner.ty + tx,  b * inner.tx + d * inner.ty + ty};
     }
+    constexpr bool operator==(const AffineTransform&) const = default;
     AffineTransform inverse() const;
     /// The axis-aligned rectangle that covers `rect` after this transform.
     Rect applyToBounds(const Rect& rect) const;

@@ -1,5 +1,6 @@
 #include "engine/base/Geometry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -36,6 +37,19 @@ Vec2 pointFromString(const std::string& text) {
     const auto y = numberIn(inner.substr(comma + 1));
     if (!x || !y) return {};
     return {*x, *y};
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    const float left = std::min(a.minX(), b.minX()), bottom = std::min(a.minY(), b.minY());
+    return {left, bottom, std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - bottom};
+}
+
+Rect intersectionOf(const Rect& a, const Rect& b) {
+    const float left = std::max(a.minX(), b.minX()), bottom = std::max(a.minY(), b.minY());
+    const float right = std::min(a.maxX(), b.maxX()), top = std::min(a.maxY(), b.maxY());
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
 }  // namespace engine

@@ -44,8 +44,15 @@ struct Rect {
     constexpr bool containsPoint(Vec2 p) const {
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
+    /// Covers no area at all.
+    constexpr bool isEmpty() const { return size.width <= 0 || size.height <= 0; }
     constexpr bool operator==(const Rect&) const = default;
 };
+
+/// The smallest rectangle holding both (an empty one adds nothing).
+Rect unionOf(const Rect& a, const Rect& b);
+/// What both cover; empty when they do not meet.
+Rect intersectionOf(const Rect& a, const Rect& b);
 
 struct Color3B {
     uint8_t r = 255;

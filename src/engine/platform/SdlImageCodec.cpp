@@ -92,4 +92,20 @@ bool SdlImageCodec::writePng(const Image& image, const std::string& path, std::s
     return true;
 }
 
+void SdlImageCodec::decodeInBackground(std::function<void()> work) {
+    auto* handed = new std::function<void()>(std::move(work));
+    auto run = [](void* data) -> int {
+        std::unique_ptr<std::function<void()>> job(static_cast<std::function<void()>*>(data));
+        (*job)();
+        return 0;
+    };
+    SDL_Thread* thread = SDL_CreateThread(run, "decoding", handed);
+    if (!thread) {
+        // Without a thread the picture is decoded here, as if it had not been asked for early.
+        run(handed);
+        return;
+    }
+    SDL_DetachThread(thread);
+}
+
 }  // namespace engine

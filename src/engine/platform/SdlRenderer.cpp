@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -16,40 +15,6 @@
 namespace engine {
 
 namespace {
-
-/// FNV-1a over everything a frame draws: two frames with one fingerprint look the same.
-/// Textures count by serial and version, so new pixels or a new picture change it.
-class Fingerprint {
-public:
-    template <typename T>
-    void add(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        for (std::size_t i = 0; i < sizeof(T); ++i) _hash = (_hash ^ bytes[i]) * 0x100000001b3ULL;
-    }
-    uint64_t value() const { return _hash; }
-
-private:
-    uint64_t _hash = 0xcbf29ce484222325ULL;
-};
-
-uint64_t fingerprintOf(const RenderQueue& queue) {
-    Fingerprint f;
-    for (const DrawCommand& c : queue.commands()) {
-        f.add(c.kind);
-        f.add(c.texture ? c.texture->getSerial() : 0);
-        f.add(c.texture ? c.texture->getVersion() : 0);
-        f.add(c.transform);
-        f.add(c.quad);
-        f.add(c.textureRect);
-        f.add(c.textureRotated);
-        f.add(c.color);
-        f.add(c.blend);
-        f.add(c.clip);
-        for (const Vertex& v : c.vertices) f.add(v);
-    }
-    return f.value();
-}
 
 constexpr SDL_Color kClearColour = {50, 56, 64, 255};
 // The frame's own pixel format; opaque pictures are uploaded in it too.
@@ -106,6 +71,32 @@ SDL_RendererFlip flipOf(const ExactPlacement& placement) {
     return static_cast<SDL_RendererFlip>(flip);
 }
 
+/// SDL's software renderer draws on the window's surface, which can show a part of itself;
+/// an accelerated renderer can only show a whole frame.
+bool drawsOnWindowSurface(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_RenderGetWindow(renderer) && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           std::string(info.name) == "software";
+}
+
+/// The window-surface pixels that show `frameRect` (frame pixels, which the renderer's logical
+/// size maps onto the window), widened for the scaling's sampling.
+SDL_Rect windowPixelsOf(SDL_Renderer* renderer, const Rect& frameRect) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    int windowWidth = 1, windowHeight = 1;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    const float toPixels = surface ? static_cast<float>(surface->w) / static_cast<float>(windowWidth) : 1.0f;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    SDL_RenderLogicalToWindow(renderer, frameRect.minX(), frameRect.minY(), &left, &top);
+    SDL_RenderLogicalToWindow(renderer, frameRect.maxX(), frameRect.maxY(), &right, &bottom);
+    const Rect shown{std::floor(static_cast<float>(left) * toPixels) - 2, std::floor(static_cast<float>(top) * toPixels) - 2,
+                     std::ceil(static_cast<float>(right - left) * toPixels) + 4,
+                     std::ceil(static_cast<float>(bottom - top) * toPixels) + 4};
+    const Rect all{0, 0, surface ? static_cast<float>(surface->w) : 0, surface ? static_cast<float>(surface->h) : 0};
+    return wholeRect(intersectionOf(shown, all));
+}
+
 }  // namespace
 
 // ---- making the renderer ---------------------------------------------------------------------
@@ -132,6 +123,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Renderer* windowRe
     std::unique_ptr<SdlRenderer> made(new SdlRenderer(windowRenderer, false, nullptr, frameSize));
     if (!made->makeFrameTexture()) return nullptr;
     made->_drawsOnlyChanges = true;
+    made->_showsParts = drawsOnWindowSurface(windowRenderer);
     return made;
 }
 
@@ -172,37 +164,60 @@ SdlRenderer::~SdlRenderer() {
 
 std::size_t SdlRenderer::getTextureUploads() const { return _device->uploads; }
 
+void SdlRenderer::prepare(const Texture2D& texture) { SdlTextureHandle::deviceTextureFor(texture, _device); }
+
 // ---- the frame -------------------------------------------------------------------------------
 
 void SdlRenderer::render(Scene* runningScene) {
     _queue.clear();
     if (runningScene) runningScene->visit(_queue, AffineTransform::identity(), 255);
-    if (_drawsOnlyChanges) {
-        const uint64_t fingerprint = fingerprintOf(_queue);
-        if (_hasFrame && !_mustDraw && fingerprint == _shownFingerprint) return;
-        _shownFingerprint = fingerprint;
-        _mustDraw = false;
-        _mustShow = true;
+    if (!_drawsOnlyChanges) {
+        renderQueue(_queue);
+        return;
     }
-    renderQueue(_queue);
+    const AffineTransform toFrame = designToFrame(Director::getInstance()->getOpenGLView(), _frameSize);
+    const Rect changed = _damage.next(_queue, toFrame, _frameSize);
+    if (_hasFrame && changed.isEmpty()) return;
+    const Rect area = _hasFrame ? changed : wholeFrame();
+    drawQueue(_queue, area, &_damage);
+    _unshown = unionOf(_unshown, area);
 }
 
-void SdlRenderer::renderQueue(const RenderQueue& queue) {
-    beginFrame();
-    for (const DrawCommand& command : queue.commands()) execute(command);
+void SdlRenderer::renderQueue(const RenderQueue& queue) { drawQueue(queue, wholeFrame(), nullptr); }
+
+// Only `area` is drawn again, and within it everything, in order, as for a whole frame; the
+// rest of the frame keeps what it showed. `traces` skips the commands that lie outside.
+void SdlRenderer::drawQueue(const RenderQueue& queue, const Rect& area, const FrameDamage* traces) {
+    beginFrame(area);
+    const auto& commands = queue.commands();
+    const bool whole = area == wholeFrame();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        const bool drawn = command.kind == DrawCommand::Kind::Quad || command.kind == DrawCommand::Kind::Triangles;
+        if (drawn && !whole && traces && intersectionOf(traces->boundsOf(i), area).isEmpty()) continue;
+        execute(command);
+    }
     endFrame();
 }
 
-void SdlRenderer::beginFrame() {
+void SdlRenderer::beginFrame(const Rect& area) {
     _designToFrame = designToFrame(Director::getInstance()->getOpenGLView(), _frameSize);
-    _clips.clear();
+    _area = area;
+    _clips.assign(1, area);
     _groups.clear();
     _skippedGroups = 0;
     SDL_SetRenderTarget(_renderer, _frameTexture);
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    applyClip();
     // Also the colour of the letterbox bars around a fitted design area.
     SDL_SetRenderDrawColor(_renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
-    SDL_RenderClear(_renderer);
+    if (area == wholeFrame()) {
+        SDL_RenderClear(_renderer);
+        return;
+    }
+    // Clearing ignores the clip.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    const SDL_Rect part = wholeRect(area);
+    SDL_RenderFillRect(_renderer, &part);
 }
 
 void SdlRenderer::endFrame() {
@@ -328,26 +343,19 @@ void SdlRenderer::drawTriangles(const DrawCommand& command) {
 
 void SdlRenderer::pushClip(const Rect& designRect) {
     const SDL_FRect f = snapped(axisAlignedBounds(_designToFrame, designRect));
-    Rect clip(f.x, f.y, f.w, f.h);
-    if (!_clips.empty()) {
-        // A clip inside a clip shows only what both let through.
-        const Rect& outer = _clips.back();
-        const float left = std::max(clip.minX(), outer.minX()), top = std::max(clip.minY(), outer.minY());
-        const float right = std::min(clip.maxX(), outer.maxX()), bottom = std::min(clip.maxY(), outer.maxY());
-        clip = {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-    }
-    _clips.push_back(clip);
+    // A clip inside a clip shows only what both let through.
+    _clips.push_back(intersectionOf({f.x, f.y, f.w, f.h}, _clips.back()));
     applyClip();
 }
 
 void SdlRenderer::popClip() {
-    if (_clips.empty()) return;
+    if (_clips.size() <= 1) return;  // the part of the frame drawn stays
     _clips.pop_back();
     applyClip();
 }
 
 void SdlRenderer::applyClip() {
-    if (_clips.empty()) {
+    if (_clips.empty() || (_clips.size() == 1 && _clips.front() == wholeFrame())) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
@@ -355,9 +363,7 @@ void SdlRenderer::applyClip() {
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
-bool SdlRenderer::clippedAway() const {
-    return !_clips.empty() && (_clips.back().size.width <= 0 || _clips.back().size.height <= 0);
-}
+bool SdlRenderer::clippedAway() const { return !_clips.empty() && _clips.back().isEmpty(); }
 
 // ---- groups ----------------------------------------------------------------------------------
 
@@ -377,9 +383,9 @@ void SdlRenderer::beginGroup(uint8_t alpha) {
     _groups.push_back({layer, alpha});
     if (!layer) return;
     SDL_SetRenderTarget(_renderer, layer);
+    applyClip();  // a new target starts unclipped; outside the clip the layer is never laid back
     SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(_renderer, under, nullptr, nullptr);
-    applyClip();  // a new target starts unclipped
 }
 
 void SdlRenderer::endGroup() {
@@ -444,9 +450,16 @@ bool SdlRenderer::saveFrame(const std::string& pngPath) {
 }
 
 bool SdlRenderer::present() {
-    if (!_frameTexture || !_mustShow) return false;
-    _mustShow = false;
+    if (!_frameTexture || (!_showWhole && _unshown.isEmpty())) return false;
+    const bool shown = _showsParts && !_showWhole && _hasFrame ? showPart() : showWhole();
+    _unshown = {};
+    _showWhole = false;
+    return shown;
+}
+
+bool SdlRenderer::showWhole() {
     SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, kClearColour.r, kClearColour.g, kClearColour.b, kClearColour.a);
     SDL_RenderClear(_renderer);
     if (_hasFrame) {
@@ -454,6 +467,22 @@ bool SdlRenderer::present() {
         SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
     }
     SDL_RenderPresent(_renderer);
+    return true;
+}
+
+// The window's surface takes the changed part of the frame, scaled as the whole frame is, and
+// only that part goes to the screen.
+bool SdlRenderer::showPart() {
+    SDL_SetRenderTarget(_renderer, nullptr);
+    const SDL_Rect part = wholeRect(_unshown);  // the logical size makes frame pixels the unit
+    SDL_RenderSetClipRect(_renderer, &part);
+    SDL_SetTextureBlendMode(_frameTexture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, _frameTexture, nullptr, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderFlush(_renderer);
+    SDL_Window* window = SDL_RenderGetWindow(_renderer);
+    const SDL_Rect onWindow = windowPixelsOf(_renderer, _unshown);
+    if (SDL_UpdateWindowSurfaceRects(window, &onWindow, 1) != 0) return showWhole();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/core/Renderer.h"
 #include "engine/platform/DrawGeometry.h"
+#include "engine/platform/FrameDamage.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderQueue.h"
 
@@ -38,21 +39,26 @@ public:
 
     void render(Scene* runningScene) override;
     bool saveFrame(const std::string& pngPath) override;
+    void prepare(const Texture2D& texture) override;
 
     /// Draws `queue` as a whole frame; design coordinates map through the director's view.
     void renderQueue(const RenderQueue& queue);
     /// The last frame, opaque RGBA; empty when none was drawn or SDL cannot read it back.
     Image readFrame();
-    /// Shows the last frame in the window (window renderers only). A window renderer draws a
-    /// frame only when it differs from the one shown, and shows it only then, or after
-    /// `showAgain`: a window standing still costs next to nothing. False when nothing was shown.
+    /// Shows the last frame in the window (window renderers only). A window renderer draws
+    /// only the part of a frame that differs from the one before (nothing when nothing does),
+    /// and shows it only then, or after `showAgain`: a window standing still costs next to
+    /// nothing. On SDL's software renderer only the changed part reaches the window, so a
+    /// small thing moving on a still picture costs little too. False when nothing was shown.
     bool present();
     /// The window needs its picture again (exposed, resized, restored, its render targets
-    /// lost): the next frame is drawn and shown whatever it holds.
+    /// lost): the next frame is drawn and shown whole, whatever it holds.
     void showAgain() {
-        _mustShow = true;
-        _mustDraw = true;
+        _damage.forget();
+        _showWhole = true;
     }
+    /// The part of the frame the last `render` drew, in frame pixels (all of it headless).
+    const Rect& getDrawnArea() const { return _area; }
     bool hasFrame() const { return _hasFrame; }
     Size getFrameSize() const { return _frameSize; }
     void setQuadPath(QuadPath path) { _quadPath = path; }
@@ -68,9 +74,13 @@ private:
     SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface, Size frameSize);
     bool makeFrameTexture();
 
-    void beginFrame();
+    void drawQueue(const RenderQueue& queue, const Rect& area, const FrameDamage* traces);
+    void beginFrame(const Rect& area);
     void endFrame();
     void execute(const DrawCommand& command);
+    Rect wholeFrame() const { return {0, 0, _frameSize.width, _frameSize.height}; }
+    bool showWhole();
+    bool showPart();
 
     void drawQuad(const DrawCommand& command);
     void fillQuad(const DrawCommand& command, const AffineTransform& toFrame);
@@ -99,14 +109,16 @@ private:
     QuadPath _quadPath = QuadPath::Fastest;
     bool _hasFrame = false;
     bool _drawsOnlyChanges = false;  // window renderers
-    uint64_t _shownFingerprint = 0;  // of the queue last drawn
-    bool _mustShow = true;           // a new frame, or the window asked for its picture
-    bool _mustDraw = false;          // the window asked for its picture: draw even an unchanged frame
+    bool _showsParts = false;        // a window drawn by SDL's software renderer
+    FrameDamage _damage;             // what changed from the frame drawn before
+    Rect _unshown;                   // frame pixels drawn since the window last showed them
+    bool _showWhole = true;          // the window needs all of its picture
 
     // The frame being drawn.
     RenderQueue _queue;
     AffineTransform _designToFrame;
-    std::vector<Rect> _clips;  // frame pixels, each inside the one before
+    Rect _area;                // the part of the frame drawn, in frame pixels
+    std::vector<Rect> _clips;  // frame pixels, each inside the one before; the first is `_area`
     std::vector<OpenGroup> _groups;
     int _skippedGroups = 0;  // depth inside a group drawn at opacity zero
     Mesh _mesh;

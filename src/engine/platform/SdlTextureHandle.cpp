@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,17 +19,47 @@ Uint32 deviceFormatFor(const Texture2D& texture) {
     return texture.isOpaque() ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
+/// Writes the picture's pixels as 32-bit values of both device formats (alpha, red, green, blue
+/// from the top byte down; RGB888 ignores the top one) in one pass the compiler vectorises:
+/// SDL's general converter takes several times as long, and a lesson's sheets are large.
+void writeDevicePixels(const Image& image, uint8_t* rows, int pitch) {
+    const uint8_t* in = image.rgba.data();
+    for (int y = 0; y < image.height; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < image.width; ++x, in += 4)
+            out[x] = uint32_t{in[3]} << 24 | uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | uint32_t{in[2]};
+    }
+}
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+}
+
+// SDL's software renderer lends the texture's own memory to write into: a copy between would
+// touch as many fresh pages again, and fresh pages are what a large upload spends most of its
+// time on. Other renderers would keep a second copy for that, so they take a buffer of ours.
 SDL_Texture* upload(const Image& image, Uint32 format, SDL_Renderer* renderer) {
-    const int pitch = image.width * 4;
-    if (image.rgba.size() < static_cast<std::size_t>(pitch) * static_cast<std::size_t>(image.height)) {
+    if (image.rgba.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         log::warning("a texture has fewer pixels than its size says; not drawn");
         return nullptr;
     }
-    std::vector<uint8_t> converted(image.rgba.size());
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!texture || SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
-                                      format, converted.data(), pitch) != 0 ||
-        SDL_UpdateTexture(texture, nullptr, converted.data(), pitch) != 0) {
+    const bool inPlace = isSoftware(renderer);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
+    bool written = texture != nullptr;
+    if (written && inPlace) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        written = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+        if (written) writeDevicePixels(image, static_cast<uint8_t*>(pixels), pitch);
+        if (written) SDL_UnlockTexture(texture);
+    } else if (written) {
+        std::vector<uint8_t> pixels(image.rgba.size());
+        writeDevicePixels(image, pixels.data(), image.width * 4);
+        written = SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4) == 0;
+    }
+    if (!written) {
         log::warning(std::string("cannot upload a texture: ") + SDL_GetError());
         if (texture) SDL_DestroyTexture(texture);
         return nullptr;

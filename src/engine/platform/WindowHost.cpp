@@ -59,6 +59,26 @@ constexpr Uint8 kBackground[3] = {50, 56, 64};
 // The renderer's logical size already turns mouse positions into frame pixels, bars included.
 Vec2 mouseAt(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+/// SDL's software renderer unless SDL_RENDER_DRIVER names another: it draws the very pixels of
+/// the headless runs and shots, starts without loading a GL driver, and shows only the part of
+/// the window that changed, so a window standing still, or nearly, costs next to nothing.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    // The window's own surface, in shared memory with the X server, not a GL texture that
+    // would send the whole window through GL for every changed part.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (named && *named) {
+        if (SDL_Renderer* chosen = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return chosen;
+        log::warning(std::string("cannot draw with the renderer SDL_RENDER_DRIVER names: ") + SDL_GetError());
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool pacedByTheScreen(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 }  // namespace
 
 WindowHost::WindowHost() = default;
@@ -81,13 +101,12 @@ bool WindowHost::open(const std::string& title, Size frameSize) {
         log::error(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    _vsync = _renderer != nullptr;
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    _renderer = createRenderer(_window);
     if (!_renderer) {
         log::error(std::string("cannot draw in the window: ") + SDL_GetError());
         return false;
     }
+    _vsync = pacedByTheScreen(_renderer);
     // Draw in frame pixels whatever the window's size: the frame keeps its shape, with bars
     // beside or above it, and mouse positions arrive in frame pixels too.
     SDL_RenderSetLogicalSize(_renderer, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));

@@ -1,5 +1,7 @@
 #include "engine/render/ImageCodec.h"
 
+#include <thread>
+
 namespace engine {
 
 namespace {
@@ -12,5 +14,7 @@ std::unique_ptr<ImageCodec>& installed() {
 void ImageCodec::install(std::unique_ptr<ImageCodec> codec) { installed() = std::move(codec); }
 
 ImageCodec* ImageCodec::get() { return installed().get(); }
+
+void ImageCodec::decodeInBackground(std::function<void()> work) { std::thread(std::move(work)).detach(); }
 
 }  // namespace engine

@@ -1,8 +1,14 @@
 #include "engine/render/TextureCache.h"
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
+#include "engine/core/Director.h"
+#include "engine/core/Renderer.h"
 #include "engine/data/FileUtils.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PvrCcz.h"
@@ -43,23 +49,72 @@ std::string TextureCache::keyFor(const std::string& path) {
     return full.empty() ? path : std::filesystem::path(full).lexically_normal().string();
 }
 
+// Runs on the preloading threads too: reads nothing but the file at `key`, a full path.
+TextureCache::Decoded TextureCache::decodeFile(const std::string& key) {
+    Decoded decoded;
+    const std::optional<std::string> bytes = FileUtils::getInstance()->getDataFromFile(key);
+    decoded.found = bytes.has_value();
+    if (bytes) decoded.image = decodePicture(*bytes, &decoded.error);
+    return decoded;
+}
+
+void TextureCache::preloadImage(const std::string& path) {
+    const std::string key = keyFor(path);
+    if (key == path && !std::filesystem::path(path).is_absolute()) return;  // not found: addImage says so
+    if (_textures.count(key) || _preloading.count(key)) return;
+    auto task = std::make_shared<std::packaged_task<Decoded()>>([key] {
+        Decoded decoded = decodeFile(key);
+        MainThread::post([key] { getInstance()->adoptPreloaded(key); });
+        return decoded;
+    });
+    _preloading[key] = Preload{path, task->get_future()};
+    auto run = [task] { (*task)(); };
+    if (ImageCodec* codec = ImageCodec::get())
+        codec->decodeInBackground(run);
+    else
+        std::thread(run).detach();
+}
+
+TextureCache::~TextureCache() { waitForPreloads(); }
+
+// Nothing may outlive the cache on a preloading thread but the end of that thread.
+void TextureCache::waitForPreloads() {
+    for (auto& entry : _preloading) entry.second.decoded.wait();
+}
+
+void TextureCache::adoptPreloaded(const std::string& key) {
+    const auto preloading = _preloading.find(key);
+    if (preloading == _preloading.end()) return;  // taken by addImage, or dropped
+    Preload preload = std::move(preloading->second);
+    _preloading.erase(preloading);
+    Decoded decoded = preload.decoded.get();
+    if (!decoded.image) return;  // told when a scene asks for the picture, and only then
+    Texture2D* texture = cacheDecoded(preload.path, key, std::move(decoded));
+    if (Renderer* renderer = Director::getInstance()->getRenderer(); texture && renderer) renderer->prepare(*texture);
+}
+
 Texture2D* TextureCache::addImage(const std::string& path) {
     const std::string key = keyFor(path);
     if (auto found = _textures.find(key); found != _textures.end()) return found->second.get();
+    if (auto preloading = _preloading.find(key); preloading != _preloading.end()) {
+        Decoded decoded = preloading->second.decoded.get();
+        _preloading.erase(preloading);
+        return cacheDecoded(path, key, std::move(decoded));
+    }
+    return cacheDecoded(path, key, decodeFile(key));
+}
 
-    const std::optional<std::string> bytes = FileUtils::getInstance()->getDataFromFile(key);
-    if (!bytes) {
+Texture2D* TextureCache::cacheDecoded(const std::string& path, const std::string& key, Decoded decoded) {
+    if (!decoded.found) {
         log::warning("picture \"" + path + "\" not found; no texture");
         return nullptr;
     }
-    std::string error;
-    std::optional<Image> image = decodePicture(*bytes, &error);
-    if (!image) {
-        log::warning("picture \"" + path + "\" cannot be decoded (" + error + "); no texture");
+    if (!decoded.image) {
+        log::warning("picture \"" + path + "\" cannot be decoded (" + decoded.error + "); no texture");
         return nullptr;
     }
     // Made without autorelease: the cache holds the only reference, so "unused" is exact at once.
-    auto* texture = new Texture2D(std::move(*image));
+    auto* texture = new Texture2D(std::move(*decoded.image));
     texture->setSourceName(path);
     _textures[key] = texture;
     texture->release();
@@ -79,9 +134,17 @@ void TextureCache::removeTextureForKey(const std::string& key) { _textures.erase
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    // Pictures decoded for a scene that did not open; those still on their way stay.
+    std::erase_if(_preloading, [](const auto& entry) {
+        return entry.second.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
-void TextureCache::removeAllTextures() { _textures.clear(); }
+void TextureCache::removeAllTextures() {
+    _textures.clear();
+    waitForPreloads();
+    _preloading.clear();
+}
 
 std::vector<std::string> TextureCache::getTextureKeys() const {
     std::vector<std::string> keys;

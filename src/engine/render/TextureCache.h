@@ -2,7 +2,9 @@
 // Pictures loaded once and shared: every texture by the full path of its file.
 
 #include <cstddef>
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +21,20 @@ public:
     /// through its own reader), loaded on first use. nullptr, with a warning naming the file,
     /// when the file is missing or cannot be decoded.
     Texture2D* addImage(const std::string& path);
+    /// Starts decoding the picture `path` on a thread of its own, so that a later addImage
+    /// finds its pixels ready, or waits only for the rest: a scene about to open asks for its
+    /// pictures while the one before is still shown. A picture cached, on its way or missing is
+    /// left alone; what goes wrong is said when addImage takes the picture.
+    void preloadImage(const std::string& path);
     /// The cached texture of `key` (a path as given to addImage), or nullptr.
     Texture2D* getTextureForKey(const std::string& key) const;
 
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);
-    /// Drops every texture that nothing but the cache holds.
+    /// Drops every texture that nothing but the cache holds, and the pictures preloaded and
+    /// not taken.
     void removeUnusedTextures();
+    /// Also waits for the pictures still being decoded, and drops them.
     void removeAllTextures();
 
     std::size_t getTextureCount() const { return _textures.size(); }
@@ -33,11 +42,32 @@ public:
     std::vector<std::string> getTextureKeys() const;
 
 private:
+    /// A picture read and decoded, or why it was not.
+    struct Decoded {
+        std::optional<Image> image;
+        bool found = false;
+        std::string error;
+    };
+
+    /// A picture on its way, under the path it was asked for by.
+    struct Preload {
+        std::string path;
+        std::future<Decoded> decoded;
+    };
+
     TextureCache() = default;
+    ~TextureCache();
+    void waitForPreloads();
+    static Decoded decodeFile(const std::string& key);
+    /// Caches the picture `decoded` from `path`; nullptr, with a warning, when it was not.
+    Texture2D* cacheDecoded(const std::string& path, const std::string& key, Decoded decoded);
+    /// Caches a preloaded picture as soon as it is decoded, with its device copy made.
+    void adoptPreloaded(const std::string& key);
     /// The cache key of `path`: its normalised full path, or the path itself when missing.
     static std::string keyFor(const std::string& path);
 
     std::map<std::string, RefPtr<Texture2D>> _textures;
+    std::map<std::string, Preload> _preloading;  // by key
 };
 
 }  // namespace engine

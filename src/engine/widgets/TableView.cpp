@@ -267,6 +267,7 @@ bool TableView::onTouchBegan(Touch* touch) {
     _lastStepTime = Director::getInstance()->getTotalTime();
     _stepDuration = 0;
     _stepDistance = 0;
+    if (_touchedCell && _delegate) _delegate->rowPressed(this, _touchedCell.get());
     return true;
 }
 

@@ -12,6 +12,8 @@ public:
 
     /// A tap (down and up without dragging) on the row that `cell` shows.
     virtual void rowTouched(TableView* table, TableViewCell* cell) = 0;
+    /// A finger went down on the row that `cell` shows: it may become a tap, or a drag.
+    virtual void rowPressed(TableView* /*table*/, TableViewCell* /*cell*/) {}
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,9 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
+#include "engine/core/Director.h"
+#include "engine/core/Renderer.h"
 #include "engine/data/FileUtils.h"
 #include "engine/platform/SdlImageCodec.h"
 #include "engine/render/PvrCcz.h"
@@ -129,16 +133,69 @@ TEST_F(TextureCacheTest, AMissingOrBrokenPictureGivesNoTextureAndOneWarningNamin
     writeBytes("cut.pvr.ccz", encodePvrCcz(picture(4, 4, 3)).substr(0, 30));
     writeBytes("empty.png", "");
     writePng("huge.png", Image{16385, 1, std::vector<uint8_t>(16385 * 4, 255)});
-    for (const char* name : {"missing.png", "garbage.png", "cut.pvr.ccz", "empty.png", "huge.png"}) {
-        SCOPED_TRACE(name);
-        const int problems = log::problemCount();
-        ::testing::internal::CaptureStderr();
-        EXPECT_EQ(cache->addImage(name), nullptr);
-        const std::string logged = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(log::problemCount(), problems + 1);
-        EXPECT_NE(logged.find(name), std::string::npos) << logged;
+    for (const bool preloaded : {false, true}) {
+        for (const char* name : {"missing.png", "garbage.png", "cut.pvr.ccz", "empty.png", "huge.png"}) {
+            SCOPED_TRACE(std::string(name) + (preloaded ? ", preloaded" : ""));
+            const int problems = log::problemCount();
+            ::testing::internal::CaptureStderr();
+            if (preloaded) cache->preloadImage(name);
+            EXPECT_EQ(cache->addImage(name), nullptr);
+            const std::string logged = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(log::problemCount(), problems + 1);
+            EXPECT_NE(logged.find(name), std::string::npos) << logged;
+        }
     }
     EXPECT_EQ(cache->getTextureCount(), 0u);
+}
+
+/// Counts the device copies it is asked to make ahead of a frame.
+class PreparingRenderer : public Renderer {
+public:
+    void render(Scene*) override {}
+    bool saveFrame(const std::string&) override { return false; }
+    void prepare(const Texture2D& texture) override { prepared.push_back(&texture); }
+    std::vector<const Texture2D*> prepared;
+};
+
+TEST_F(TextureCacheTest, APreloadedPictureArrivesAtAFrameStartWithItsDeviceCopyMadeOrWhenAskedFor) {
+    PreparingRenderer renderer;
+    Director::getInstance()->setRenderer(&renderer);
+    writePng("next.png", picture(4, 3, 20));
+    writeBytes("sheet.pvr.ccz", encodePvrCcz(picture(5, 2, 30)));
+
+    writeBytes("broken.png", "not a picture");
+    const int problems = log::problemCount();
+    cache->preloadImage("broken.png");
+    cache->preloadImage("next.png");
+    cache->preloadImage((dir / "next.png").string());  // the same file: decoded once
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!cache->getTextureForKey("next.png") && std::chrono::steady_clock::now() < giveUp) {
+        MainThread::waitForBackgroundWork(0.01);
+        MainThread::drain();  // what the director does at the start of a frame
+    }
+    Texture2D* next = cache->getTextureForKey("next.png");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getImage().rgba, picture(4, 3, 20).rgba);
+    EXPECT_EQ(next->getSourceName(), "next.png");
+    ASSERT_EQ(renderer.prepared.size(), 1u);
+    EXPECT_EQ(renderer.prepared[0], next);
+    EXPECT_EQ(cache->addImage("next.png"), next);
+    EXPECT_EQ(log::problemCount(), problems) << "a broken picture is told when asked for, not when decoded early";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(cache->addImage("broken.png"), nullptr);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log::problemCount(), problems + 1);
+
+    // Asked for before its frame: taken at once, whether decoded yet or not.
+    cache->preloadImage("sheet.pvr.ccz");
+    Texture2D* sheet = cache->addImage("sheet.pvr.ccz");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getImage().rgba, picture(5, 2, 30).rgba);
+    MainThread::waitForBackgroundWork(0.05);
+    MainThread::drain();
+    EXPECT_EQ(cache->getTextureCount(), 2u);
+    EXPECT_EQ(renderer.prepared.size(), 1u) << "nothing is made twice";
+    Director::getInstance()->setRenderer(nullptr);
 }
 
 TEST_F(TextureCacheTest, ASpriteFromAFileShowsTheWholePicture) {
