@@ -71,14 +71,6 @@ SDL_RendererFlip flipOf(const ExactPlacement& placement) {
     return static_cast<SDL_RendererFlip>(flip);
 }
 
-/// SDL's software renderer draws on the window's surface, which can show a part of itself;
-/// an accelerated renderer can only show a whole frame.
-bool drawsOnWindowSurface(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_RenderGetWindow(renderer) && SDL_GetRendererInfo(renderer, &info) == 0 &&
-           std::string(info.name) == "software";
-}
-
 /// The window-surface pixels that show `frameRect` (frame pixels, which the renderer's logical
 /// size maps onto the window), widened for the scaling's sampling.
 SDL_Rect windowPixelsOf(SDL_Renderer* renderer, const Rect& frameRect) {
@@ -123,12 +115,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Renderer* windowRe
     std::unique_ptr<SdlRenderer> made(new SdlRenderer(windowRenderer, false, nullptr, frameSize));
     if (!made->makeFrameTexture()) return nullptr;
     made->_drawsOnlyChanges = true;
-    made->_showsParts = drawsOnWindowSurface(windowRenderer);
+    // SDL's software renderer draws on the window's surface, which can show a part of itself;
+    // an accelerated renderer can only show a whole frame.
+    made->_showsParts = made->_device->software && SDL_RenderGetWindow(windowRenderer);
     return made;
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, SDL_Surface* surface, Size frameSize)
-    : _device(std::make_shared<SdlDevice>(SdlDevice{renderer})),
+    : _device(std::make_shared<SdlDevice>(renderer)),
       _renderer(renderer),
       _ownsRenderer(ownsRenderer),
       _surface(surface),

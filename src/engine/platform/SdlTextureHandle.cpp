@@ -31,21 +31,16 @@ void writeDevicePixels(const Image& image, uint8_t* rows, int pitch) {
     }
 }
 
-bool isSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
-}
-
 // SDL's software renderer lends the texture's own memory to write into: a copy between would
 // touch as many fresh pages again, and fresh pages are what a large upload spends most of its
 // time on. Other renderers would keep a second copy for that, so they take a buffer of ours.
-SDL_Texture* upload(const Image& image, Uint32 format, SDL_Renderer* renderer) {
+SDL_Texture* upload(const Image& image, Uint32 format, const SdlDevice& device) {
     if (image.rgba.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         log::warning("a texture has fewer pixels than its size says; not drawn");
         return nullptr;
     }
-    const bool inPlace = isSoftware(renderer);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+    const bool inPlace = device.software;
+    SDL_Texture* texture = SDL_CreateTexture(device.renderer, format, inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                              image.width, image.height);
     bool written = texture != nullptr;
     if (written && inPlace) {
@@ -69,11 +64,16 @@ SDL_Texture* upload(const Image& image, Uint32 format, SDL_Renderer* renderer) {
 
 }  // namespace
 
+SdlDevice::SdlDevice(SDL_Renderer* on) : renderer(on) {
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(on, &info) == 0 && std::string(info.name) == "software";
+}
+
 SDL_Texture* SdlTextureHandle::deviceTextureFor(const Texture2D& texture, const std::shared_ptr<SdlDevice>& device) {
     auto* current = dynamic_cast<SdlTextureHandle*>(texture.getHandle());
     if (current && current->isCurrentFor(texture, device)) return current->_texture;
     if (texture.getImage().empty()) return nullptr;
-    SDL_Texture* made = upload(texture.getImage(), deviceFormatFor(texture), device->renderer);
+    SDL_Texture* made = upload(texture.getImage(), deviceFormatFor(texture), *device);
     if (!made) return nullptr;
     ++device->uploads;
     // NOTE: the device copy is a cache of the pixels, not part of the texture's value, which is

@@ -15,7 +15,9 @@ namespace engine {
 
 /// One SDL renderer, shared by the textures made on it; it expires with the renderer.
 struct SdlDevice {
+    explicit SdlDevice(SDL_Renderer* on);
     SDL_Renderer* renderer = nullptr;
+    bool software = false;    // SDL's software renderer: its textures are memory of ours to write
     std::size_t uploads = 0;  // textures made on it so far
 };
 
