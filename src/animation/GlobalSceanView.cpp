@@ -15,6 +15,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "state/Global.h"
 
@@ -56,8 +57,33 @@ std::unique_ptr<GlobalSceanView>& instanceSlot() {
     return instance;
 }
 
-void swapBackgroundOf(GlobalSceanView& runner, const engine::ValueMap& anim, engine::Node* target) {
-    runner.swapBackground(anim, dynamic_cast<engine::Sprite*>(target));
+/// Whether `target` shows the picture a slide-show map names (a picture file or a sprite frame).
+bool showsPicture(const engine::Sprite* target, const engine::ValueMap& picture) {
+    const std::string name = mapString(picture, "frame");
+    if (mapBool(picture, "isPNG")) {
+        const engine::Texture2D* file = engine::TextureCache::getInstance()->getTextureForKey(name);
+        return file && target->getTexture() == file;
+    }
+    return target->getSpriteFrame() && target->getSpriteFrame()->getName() == name;
+}
+
+/// One picture of the slide show. The player keeps the drag sprite hidden (and maybe
+/// transparent) between drags, so the picture is made visible here: a swap to a sprite frame
+/// alone would leave it unseen. A missing picture changes nothing.
+void showSlide(GlobalSceanView& runner, const engine::ValueMap& picture, engine::Node* target) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(target);
+    runner.swapBackground(picture, sprite);
+    if (!sprite || !showsPicture(sprite, picture)) return;
+    sprite->setVisible(true);
+    sprite->setOpacity(255);
+}
+
+/// After the last picture the drag sprite is hidden again, unless the next step has already
+/// put a picture of its own on it: the player starts that step in the same frame, and may do
+/// so before this runs.
+void endSlideShow(GlobalSceanView& /*runner*/, const engine::ValueMap& lastPicture, engine::Node* target) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(target);
+    if (sprite && showsPicture(sprite, lastPicture)) sprite->setVisible(false);
 }
 
 }  // namespace
@@ -134,13 +160,14 @@ float GlobalSceanView::playSlideShow(engine::ValueMap anim, engine::Node* layer)
     float total = kSlideShowLead;
     const std::string prefix = mapString(anim, "prefixName");
     const std::string pictureFiles = mapString(anim, "isPNG");
+    engine::ValueMap picture;
     for (int i = 1, n = mapInt(anim, "aniCount"); i <= n; ++i) {
-        engine::ValueMap picture{{"frame", engine::Value(numberedImage(prefix, i))},
-                                 {"isPNG", engine::Value(pictureFiles)}};
-        actions.push_back(continuation(swapBackgroundOf, std::move(picture), target));
+        picture = {{"frame", engine::Value(numberedImage(prefix, i))}, {"isPNG", engine::Value(pictureFiles)}};
+        actions.push_back(continuation(showSlide, picture, target));
         actions.push_back(engine::DelayTime::create(kSlideShowPicture));
         total += kSlideShowPicture;
     }
+    if (!picture.empty()) actions.push_back(continuation(endSlideShow, picture, target));
     target->runAction(engine::Sequence::create(actions));
     return total;
 }

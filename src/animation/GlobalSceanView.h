@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <string>
 
+#include "animation/TipLayout.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Value.h"
 
@@ -80,9 +81,11 @@ public:
 
     // ---- tip bubble and step markers ---------------------------------------------------------
     /// Shows the tip of `step` in the bubble pointing at `location` (screen units); `placement`
-    /// 0 chooses the bubble picture automatically, 1 ... 4 force one.
+    /// 0 chooses the bubble picture automatically, 1 ... 4 ask for one. With `around` the
+    /// bubble keeps inside the visible area and off the step's markers, taking another side
+    /// when the asked one cannot.
     void showTip(engine::Node* layer, const engine::ValueVector& tips, int step, engine::Vec2 location,
-                 int withButton, int preferAbove, int placement);
+                 int withButton, int preferAbove, int placement, const TipSurroundings& around = {});
     void hideTip(engine::Node* layer);
     /// Hides the hand hint and the path stars.
     void hideDragStars(engine::Node* layer);

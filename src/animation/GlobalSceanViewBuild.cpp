@@ -100,10 +100,16 @@ constexpr engine::Vec2 kDefaultAppFrom{570, 500};
 constexpr engine::Vec2 kDefaultAppTo{667, 375};
 
 // resumeCanvas, resumeLivePreview, runAndStop
-constexpr engine::Vec2 kResumeBarPosition{407, 588};
-constexpr float kResumeBarWidth = 485;
-constexpr engine::Vec2 kRunBarPosition{344, 588};
-constexpr float kRunBarWidth = 465;
+// resumeCanvas and runAndStop build over the tool's own screenshots, so their bar runs where the
+// tool shows a build's progress: the track along the bottom of the status area in the toolbar.
+constexpr engine::Vec2 kStatusTrackPosition{648, 687};
+constexpr float kStatusTrackWidth = 394;
+// Above the track, the status area shows the screenshot's own status text ("Ready",
+// "Building ..."); the counting status line covers it with the area's colour, as the tool would
+// replace its text.
+constexpr engine::Rect kStatusTextArea{647, 690, 396, 23};
+constexpr engine::Color3B kStatusAreaColour{54, 54, 59};
+constexpr int kBehindTextZ = -1;
 constexpr float kRunSuccessAt = 2.0f;
 constexpr float kBackgroundSwapAfterSuccess = 1.5f;
 constexpr float kResumingPictureTime = 2.0f;
@@ -238,6 +244,7 @@ struct BuildBar {
     float width;            ///< design units
     BuildLabelMetrics statusLine;
     engine::Color4B textColour;
+    bool coversStatusText = false;  ///< the bar runs in the screenshot's status area
 };
 
 engine::Color4B statusTextColour(const engine::ValueMap& anim) {
@@ -256,13 +263,13 @@ BuildBar moniqiBar(const engine::ValueMap& anim) {
 }
 
 BuildBar resumeCanvasBar() {
-    return {screenPoint(kResumeBarPosition), kResumeBarWidth,
-            statusLineMetrics(&StatusLineRow::resumeCanvas, visibleWidth()), kLightText};
+    return {screenPoint(kStatusTrackPosition), kStatusTrackWidth,
+            statusLineMetrics(&StatusLineRow::resumeCanvas, visibleWidth()), kLightText, true};
 }
 
 BuildBar runAndStopBar(const engine::ValueMap& anim) {
-    return {screenPoint(kRunBarPosition), kRunBarWidth, statusLineMetrics(&StatusLineRow::runAndStop, visibleWidth()),
-            statusTextColour(anim)};
+    return {screenPoint(kStatusTrackPosition), kStatusTrackWidth,
+            statusLineMetrics(&StatusLineRow::runAndStop, visibleWidth()), statusTextColour(anim), true};
 }
 
 std::string statusText(int tasksDone) { return state::formatText(kStatusPattern, tasksDone); }
@@ -275,6 +282,20 @@ void tickBuild(engine::Node* layer) {
     if (auto* statusLine = dynamic_cast<engine::Label*>(layer->getChildByTag(kStatusLineTag)))
         statusLine->setString(statusText(kTaskCounts[tick]));
     global.buildTick += 1;
+}
+
+/// A patch of the status area's colour behind `statusLine`, over the screenshot's own status
+/// text; it goes with the line.
+void coverStatusText(engine::Label* statusLine) {
+    const engine::Vec2 origin = screenPoint(kStatusTextArea.origin);
+    const engine::Vec2 corner = screenPoint({kStatusTextArea.maxX(), kStatusTextArea.maxY()});
+    auto* patch = engine::Sprite::create();
+    patch->setTextureRect({0, 0, corner.x - origin.x, corner.y - origin.y});
+    patch->setColor(kStatusAreaColour);
+    patch->setAnchorPoint(kCornerAnchor);
+    // The line's anchor is its bottom-left corner, the origin of its own coordinates.
+    patch->setPosition(origin - statusLine->getPosition());
+    statusLine->addChild(patch, kBehindTextZ);
 }
 
 /// The bar, the status line and the ticker that rewrites it ten times in the bar's second.
@@ -296,6 +317,7 @@ void startBuild(GlobalSceanView& runner, engine::Node* layer, const BuildBar& ba
     statusLine->setTextColor(bar.textColour);
     statusLine->setAnchorPoint(kCornerAnchor);
     statusLine->setTag(kStatusLineTag);
+    if (bar.coversStatusText) coverStatusText(statusLine);
     layer->addChild(statusLine);
 
     state::Global::getInstance().buildTick = 0;
@@ -599,8 +621,9 @@ void GlobalSceanView::playMoniqi(const engine::ValueMap& anim, engine::Node* lay
 }
 
 void GlobalSceanView::playResumeCanvas(const engine::ValueMap& anim, engine::Node* layer, engine::Vec2, int) {
-    startBuild(*this, layer, resumeCanvasBar());
+    // The paused preview covers the whole screen: the build goes on top of it.
     addResumingPicture(anim, layer);
+    startBuild(*this, layer, resumeCanvasBar());
     if (mapBool(anim, "shouldShowLoading")) addSpinner(layer, kResumeSpinner, screenPoint(kResumeSpinnerCentre));
     layer->runAction(engine::Sequence::create(
         {engine::DelayTime::create(kRunSuccessAt), continuation(showRunSuccess, anim, layer)}));

@@ -255,8 +255,11 @@ engine::Vec2 touchFollowingPosition(const DragInput& in, const MoveRule& rule) {
 }
 
 /// The cursor carries the sprite from its start as far as the cursor has come from the first star.
+/// Both are in the layer's units: the start is a design point, scaled like the stars.
 engine::Vec2 cursorFollowingPosition(const DragInput& in) {
-    return mapPoint(in.anim, "dragStartLocation") + (in.pointer - starPosition(in.layer, kFirstStarTag));
+    const engine::Vec2 start = mapPoint(in.anim, "dragStartLocation");
+    const engine::Vec2 scaledStart{start.x * in.scale.sx, start.y * in.scale.sy};
+    return scaledStart + (in.pointer - starPosition(in.layer, kFirstStarTag));
 }
 
 bool clampsNow(const DragInput& in, const MoveRule& rule, const Limits& limits) {

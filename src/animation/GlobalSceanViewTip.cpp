@@ -4,9 +4,7 @@
 #include "animation/GlobalSceanView.h"
 
 #include <cstdint>
-#include <iterator>
 #include <set>
-#include <span>
 #include <string>
 
 #include "engine/actions/ActionEase.h"
@@ -39,133 +37,8 @@ constexpr int kLastKeyCapTag = 2044;
 constexpr int kPressedKeyCapOffset = 10;  // 2051 ... 2054
 constexpr int kKeyLabelOffset = 20;       // 2061 ... 2064, created on demand
 
-// ---- bubble layout ---------------------------------------------------------------------------
-
-/// Where the bubble lies relative to its target.
-enum Variant : int { kBelowRight = 0, kAboveRight = 1, kBelowLeft = 2, kAboveLeft = 3 };
-
-constexpr const char* kVariantFrames[] = {"tip.png", "tip2.png", "tip3.png", "tip4.png"};
-
-struct VariantPlacement {
-    engine::Vec2 offset;  ///< subtracted from the target point to give the bubble's bottom-left corner
-    engine::Vec2 text;    ///< the text label's position inside the bubble
-};
-
-struct BubbleLayout {
-    int widths[3];  ///< visible widths the row serves; 0 fills unused places
-    float limitFactor;
-    float xLimit;
-    float yLimit;
-    VariantPlacement variants[4];  ///< indexed by `Variant`
-};
-
-constexpr BubbleLayout kBubbleLayouts[] = {
-    {{2048, 2224, 2388}, 2, 600, 400,
-     {{{-58, 350}, {80, 140}}, {{-48, 0}, {78, 136}}, {{680, 350}, {32, 140}}, {{690, -20}, {32, 142}}}},
-    {{2688}, 2, 521, 400,
-     {{{-58, 350}, {80, 138}}, {{-48, -24}, {78, 136}}, {{680, 350}, {32, 140}}, {{690, -20}, {32, 142}}}},
-    {{2436}, 2, 545, 400,
-     {{{-58, 350}, {80, 140}}, {{-48, -24}, {78, 136}}, {{680, 350}, {32, 140}}, {{690, -20}, {32, 142}}}},
-    {{2208}, 2, 765, 460,
-     {{{-58, 350}, {80, 140}}, {{-48, -24}, {78, 136}}, {{680, 350}, {32, 140}}, {{690, -20}, {32, 142}}}},
-    {{1792}, 2, 504, 200,
-     {{{-58, 290}, {61, 110}}, {{-48, -14}, {60, 112}}, {{560, 290}, {20, 112}}, {{560, -20}, {20, 112}}}},
-    {{1334}, 1, 799, 460,
-     {{{-40, 210}, {49, 81}}, {{-40, -10}, {50, 84}}, {{406, 222}, {16, 80}}, {{402, -10}, {15, 84}}}},
-    {{1136}, 1, 765, 460,
-     {{{-40, 175}, {41, 69}}, {{-25, 0}, {41, 69}}, {{360, 185}, {17, 67}}, {{360, -5}, {17, 70}}}},
-};
-constexpr BubbleLayout kOtherBubbleLayout = {
-    {}, 1, 765, 460,
-    {{{-29, 175}, {40, 70}}, {{-24, 0}, {39, 68}}, {{340, 175}, {16, 70}}, {{345, -10}, {16, 71}}}};
-
-/// Offsets of the tip button's parts from the text label's position.
-struct ButtonLayout {
-    int widths[3];
-    engine::Vec2 background;
-    engine::Vec2 label;
-};
-
-constexpr ButtonLayout kButtonLayouts[] = {
-    {{2048, 2224, 2388}, {416, -122}, {417, -165}},
-    {{2208}, {416, -122}, {418, -166}},
-    {{2436}, {418, -124}, {420, -168}},
-    {{2688}, {418, -122}, {420, -166}},
-    {{1792}, {336, -98}, {338, -134}},
-    {{1334}, {240, -72}, {242, -101}},
-    {{1136}, {206, -60}, {207, -82}},
-};
-constexpr ButtonLayout kOtherButtonLayout = {{}, {173, -46}, {174, -67}};
-
-/// The row of `rows` that serves `width`, or `other`.
-template <typename Row>
-const Row& rowForWidth(std::span<const Row> rows, const Row& other, int width) {
-    for (const Row& row : rows)
-        for (int w : row.widths)
-            if (w != 0 && w == width) return row;
-    return other;
-}
-
-// ---- choosing the variant ----------------------------------------------------------------------
-
-/// Targets at these design x positions always get the same picture, whatever their height.
-constexpr float kAboveLeftDesignX = 377;
-constexpr float kBelowRightDesignX = 738;
-
-/// Low targets on wide screens get the bubble above them (placement 2): a target at most
-/// `maxY` high on a screen at least `minWidth` wide.
-struct LowTargetRule {
-    int minWidth;
-    int maxY;
-};
-constexpr LowTargetRule kLowTargetRules[] = {{1792, 269}, {2208, 299}};
-
-struct TipTarget {
-    int x;
-    int y;
-    int width;
-    bool preferAbove;
-    state::DesignScale scale;
-    const BubbleLayout& layout;
-};
-
-Variant automaticVariant(const TipTarget& t) {
-    if (t.x == static_cast<int>(t.scale.sx * kAboveLeftDesignX)) return kAboveLeft;
-    if (t.x == static_cast<int>(t.scale.sy * kBelowRightDesignX)) return kBelowRight;
-    if (t.preferAbove) return kAboveRight;
-    // The limits grow with the screen; the bubble goes to whichever side keeps it on screen.
-    const bool roomOnTheRight = static_cast<float>(t.x) <= t.layout.limitFactor * t.layout.xLimit;
-    const bool roomBelow = static_cast<float>(t.y) >= t.layout.limitFactor * t.layout.yLimit;
-    if (roomBelow) return roomOnTheRight ? kBelowRight : kBelowLeft;
-    return roomOnTheRight ? kAboveRight : kAboveLeft;
-}
-
-Variant aboveWhenLow(const TipTarget& t) {
-    for (const LowTargetRule& rule : kLowTargetRules)
-        if (t.y <= rule.maxY && t.width >= rule.minWidth) return kAboveRight;
-    return kBelowRight;
-}
-
-using VariantRule = Variant (*)(const TipTarget&);
-/// Indexed by the step's placement: 0 automatic, 1 ... 4 forced.
-constexpr VariantRule kPlacementRules[] = {
-    automaticVariant,
-    [](const TipTarget&) { return kAboveRight; },
-    aboveWhenLow,
-    [](const TipTarget&) { return kBelowLeft; },
-    [](const TipTarget&) { return kAboveLeft; },
-};
-
-Variant chooseVariant(const TipTarget& target, int placement) {
-    constexpr int kRuleCount = static_cast<int>(std::size(kPlacementRules));
-    // NOTE: placements outside 0 ... 4 do not occur in the course; they choose automatically.
-    const int rule = placement >= 0 && placement < kRuleCount ? placement : 0;
-    return kPlacementRules[rule](target);
-}
-
 // ---- timing of the appearance ------------------------------------------------------------------
 constexpr float kAppearSeconds = 0.6f;
-constexpr float kRiseDistance = 30;
 constexpr float kButtonBlinkHalfSeconds = 0.5f;
 
 // ---- finding the player's nodes ----------------------------------------------------------------
@@ -222,8 +95,10 @@ bool buttonWanted(int step) {
     return step < stepCount && global.viewingMode != 1;
 }
 
-void showPicture(engine::Sprite* bubble, Variant variant) {
-    const char* name = kVariantFrames[variant];
+constexpr const char* kVariantFrames[] = {"tip.png", "tip2.png", "tip3.png", "tip4.png"};
+
+void showPicture(engine::Sprite* bubble, BubbleVariant variant) {
+    const char* name = kVariantFrames[static_cast<int>(variant)];
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) {
         engine::log::warningOnce(std::string("tip bubble: sprite frame \"") + name + "\" not found; the bubble keeps its picture");
@@ -235,12 +110,33 @@ void showPicture(engine::Sprite* bubble, Variant variant) {
 
 void startAppearing(const TipBubble& tip) {
     using namespace engine;
-    restartAction(tip.bubble, EaseSineIn::create(Spawn::create({MoveBy::create(kAppearSeconds, {0, kRiseDistance}),
+    restartAction(tip.bubble, EaseSineIn::create(Spawn::create({MoveBy::create(kAppearSeconds, {0, kTipRise}),
                                                                 FadeTo::create(kAppearSeconds, 255)})));
     restartAction(tip.text, EaseSineIn::create(FadeIn::create(kAppearSeconds)));
     restartAction(tip.buttonBackground, EaseSineIn::create(FadeTo::create(kAppearSeconds, 255)));
     restartAction(tip.buttonLabel, RepeatForever::create(Sequence::create(
                                        {FadeIn::create(kButtonBlinkHalfSeconds), FadeOut::create(kButtonBlinkHalfSeconds)})));
+}
+
+/// The bubble's pictures as the layer has them, on the running screen.
+TipScreen tipScreenOf(const TipBubble& tip, const TipSurroundings& around) {
+    TipScreen screen;
+    screen.visible = engine::Director::getInstance()->getVisibleSize();
+    screen.scale = state::Global::getScale();
+    screen.visibleArea = around.visibleArea;
+    screen.bubble = tip.bubble->getContentSize();
+    if (tip.buttonBackground) screen.button = tip.buttonBackground->getContentSize();
+    screen.fontSize = around.fontSize > 0 ? around.fontSize : tip.text ? tip.text->getSystemFontSize() : 0;
+    return screen;
+}
+
+float labelHeight(const std::string& text, const engine::Label* label, float fontSize) {
+    return label ? wrappedTextHeight(text, label->getSystemFontName(), fontSize, label->getDimensions().width) : 0;
+}
+
+TipRequest tipRequestOf(engine::Vec2 location, bool withButton, int preferAbove, int placement,
+                        const TipSurroundings& around) {
+    return {location, withButton, preferAbove != 0, placement, around.keepClear};
 }
 
 // ---- key hints -------------------------------------------------------------------------------
@@ -257,7 +153,8 @@ bool holdsModifier(const engine::ValueVector& keys) {
 // ---- tip bubble ----------------------------------------------------------------------------------
 
 void GlobalSceanView::showTip(engine::Node* layer, const engine::ValueVector& tips, int step,
-                              engine::Vec2 location, int withButton, int preferAbove, int placement) {
+                              engine::Vec2 location, int withButton, int preferAbove, int placement,
+                              const TipSurroundings& around) {
     const state::Global& global = state::Global::getInstance();
     if (global.subtitleHidden && withButton == 0) return;
     if (step < 1 || step > static_cast<int>(tips.size())) {
@@ -281,23 +178,17 @@ void GlobalSceanView::showTip(engine::Node* layer, const engine::ValueVector& ti
     setVisible(tip.buttonBackground, withTipButton);
     setVisible(tip.buttonLabel, withTipButton);
 
-    const int width = static_cast<int>(engine::Director::getInstance()->getVisibleSize().width);
-    const BubbleLayout& layout = rowForWidth<BubbleLayout>(kBubbleLayouts, kOtherBubbleLayout, width);
-    const TipTarget target{static_cast<int>(location.x), static_cast<int>(location.y), width, preferAbove != 0,
-                           state::Global::getScale(), layout};
-    const Variant variant = chooseVariant(target, placement);
-    const VariantPlacement& place = layout.variants[variant];
-
-    showPicture(tip.bubble, variant);
-    tip.bubble->setPosition(static_cast<float>(target.x) - place.offset.x, static_cast<float>(target.y) - place.offset.y);
+    const TipPlacement place = layOutTip(tipScreenOf(tip, around), tipRequestOf(location, withTipButton, preferAbove, placement, around),
+                                         [&](float fontSize) { return labelHeight(text, tip.text, fontSize); });
+    showPicture(tip.bubble, place.variant);
+    tip.bubble->setPosition(place.bubble.minX(), place.bubble.minY() - kTipRise);
     setPosition(tip.text, place.text);
-
-    const ButtonLayout& button = rowForWidth<ButtonLayout>(kButtonLayouts, kOtherButtonLayout, width);
     setOpacity(tip.buttonLabel, 0);
-    setPosition(tip.buttonBackground, place.text + button.background);
-    setPosition(tip.buttonLabel, place.text + button.label);
+    setPosition(tip.buttonBackground, place.buttonBackground);
+    setPosition(tip.buttonLabel, place.buttonLabel);
 
     if (tip.text) {
+        tip.text->setSystemFontSize(place.fontSize);
         tip.text->setString(text);
         tip.text->setOpacity(0);
         tip.text->setVisible(true);

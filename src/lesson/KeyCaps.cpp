@@ -103,4 +103,11 @@ std::string chordInWords(const std::vector<std::string>& caps) {
     return words;
 }
 
+std::string withChordShown(const std::string& tip, const std::string& words) {
+    if (tip == "0" || words.empty()) return tip;
+    const std::size_t spoken = tip.find("||");
+    if (spoken == std::string::npos) return tip + " (" + words + ")";
+    return tip.substr(0, spoken) + " (" + words + ")" + tip.substr(spoken);
+}
+
 }  // namespace lesson

@@ -15,4 +15,7 @@ std::vector<int> capsPressedBy(const std::vector<std::string>& caps, const std::
 /// The chord in words for the subtitle bubble, for example "Ctrl + S".
 std::string chordInWords(const std::vector<std::string>& caps);
 
+/// A subtitle "display||spoken" with the chord in words written after its display part.
+std::string withChordShown(const std::string& tip, const std::string& words);
+
 }  // namespace lesson

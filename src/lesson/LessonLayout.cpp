@@ -1,5 +1,6 @@
 #include "lesson/LessonLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "state/Global.h"
@@ -144,6 +145,15 @@ void sizeBars(LessonLayout& layout) {
 }
 
 }  // namespace
+
+engine::Rect LessonLayout::visibleContentArea() const {
+    float bottom = 0, top = screen.height;
+    for (const engine::Rect& bar : letterboxBars) {
+        if (bar.minY() <= 0) bottom = std::max(bottom, bar.maxY());
+        else top = std::min(top, bar.minY());
+    }
+    return {-contentOffset.x, bottom - contentOffset.y, screen.width, top - bottom};
+}
 
 LessonLayout LessonLayout::forScreen(const engine::Size& screen) {
     LessonLayout layout;

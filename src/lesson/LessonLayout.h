@@ -42,6 +42,10 @@ struct LessonLayout {
     /// Black bars that hide what lies outside the design area on tablets (empty elsewhere).
     std::vector<engine::Rect> letterboxBars;
 
+    /// What the learner sees of the content layer: the screen less the letterbox bars, in
+    /// content-layer units.
+    engine::Rect visibleContentArea() const;
+
     /// The layout of a screen `screen` big (the visible size).
     static LessonLayout forScreen(const engine::Size& screen);
 };

@@ -28,6 +28,7 @@
 #include "lesson/LessonMedia.h"
 #include "animation/KindNodes.h"
 #include "lesson/PlayerNodes.h"
+#include "lesson/SubtitleRequest.h"
 #include "navigation/SceanSwitch.h"
 #include "state/Global.h"
 
@@ -369,7 +370,7 @@ void SceanView::advanceStep() {
         return;
     }
     hideKeyCaps();
-    runAfter(t, [this] { startStep(); });
+    runStepWait(t, [this] { startStep(); });
 }
 
 void SceanView::startStep() {
@@ -434,7 +435,7 @@ void SceanView::prepareClosingAnimation() {
     updateStepImages();
     animateStep();
     const auto bytes = static_cast<float>(tips[static_cast<std::size_t>(step - 1)].asString().size() / 12);
-    runAfter(bytes + 2.2f, [this] { finishLesson(); });
+    runStepWait(bytes + 2.2f, [this] { finishLesson(); });
 }
 
 void SceanView::showStep() {
@@ -590,6 +591,7 @@ void SceanView::showKeyCaps() {
     const engine::ValueVector keys = _script.locationOf(step);
     const int n = std::min(static_cast<int>(keys.size()), tag::kKeyCount);
     for (int i = 0; i < n; ++i) {
+        if (keyHeldFromStepBefore(i)) continue;  // it stays down, its label sunk
         engine::Node* cap = content(tag::kFirstKeyCap + i);
         cap->setVisible(true);
         cap->setOpacity(0);
@@ -612,26 +614,17 @@ void SceanView::showKeyCaps() {
 
 void SceanView::showSubtitle() {
     if (step < 1 || step > static_cast<int>(tips.size())) return;
-    const engine::ValueVector list = _script.locationOf(step);
-    const std::string s0 = list.empty() ? std::string() : list.front().asString();
-    const engine::ValueMap anim = _script.animationOf(step);
-    const int placement = mapInt(anim, "tipPosType");
-    const int withButton = mapBool(anim, "isTip") ? 1 : 0;
-    const float W = _layout.screen.width;
-    GlobalSceanView* r = runner();
-    if (s0 == "double" || s0 == "long") {
-        const std::string second = list.size() > 1 ? list[1].asString() : std::string();
-        r->showTip(contentLayer, tips, step, state::Global::scalePoint(engine::pointFromString(second)), withButton, 0, placement);
-    } else if (global().isKeyName(s0)) {
-        r->showTip(contentLayer, tipsWithChord(), step, state::Global::scalePoint({780, W < 2048 ? 180.0f : 200.0f}), withButton, 1,
-                   placement);
-    } else if (withButton) {
-        engine::Vec2 at = state::Global::scalePoint(engine::pointFromString(s0));
-        at.x = W <= 1334 ? 440 : 450 * W / 1334;
-        r->showTip(contentLayer, tips, step, at, 1, 0, 4);
-    } else {
-        r->showTip(contentLayer, tips, step, state::Global::scalePoint(engine::pointFromString(s0)), 0, 0, placement);
-    }
+    const SubtitleRequest request = subtitleRequestFor(_script, step, _layout, markerSizes());
+    engine::ValueVector shown = tips;
+    shown[static_cast<std::size_t>(step - 1)] = engine::Value(request.text);
+    animation::TipSurroundings around{_layout.visibleContentArea(), request.keepClear, _layout.subtitleFontSize};
+    runner()->showTip(contentLayer, shown, step, request.anchor, request.withButton, request.preferAbove,
+                      request.placement, around);
+}
+
+MarkerSizes SceanView::markerSizes() const {
+    const auto sizeOf = [this](int t) { return content(t) ? content(t)->getContentSize() : engine::Size(); };
+    return {sizeOf(tag::kFirstStar), sizeOf(tag::kBar), sizeOf(tag::kFirstKeyCap)};
 }
 
 void SceanView::speakSubtitle() { runner()->speakStepTip(tips, step); }
@@ -656,7 +649,11 @@ void SceanView::finishLesson() {
         runAfter(1.0f, [this] { togglePanel(); });
     }
     global().playEndSound();
+    const state::Global& g = global();
+    const int scoreBefore = g.totalScore();
     recordFinishedLesson();
+    _completion.show(this, _layout, {g.totalScore() - scoreBefore, g.currentChapter,
+                                     g.currentLesson >= g.titleCountOfChapter(g.currentChapter), nextTitle.empty()});
     hideKeyCaps();
     offerNextTutorial();
 }

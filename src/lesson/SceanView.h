@@ -13,13 +13,17 @@
 //   [viewing mode]                   SceanViewDemo.cpp
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/actions/Action.h"
 #include "engine/nodes/Scene.h"
+#include "lesson/CompletionBanner.h"
 #include "lesson/LessonLayout.h"
 #include "lesson/LessonScript.h"
+#include "lesson/SubtitleRequest.h"
 
 namespace engine {
 class Label;
@@ -153,10 +157,17 @@ private:
     float stepReadyWait(const engine::ValueMap& anim) const;
     void completeStep();
     void runAfter(float seconds, std::function<void()> then);
+    /// Runs `then` after `seconds` as a wait of the step machine (after a step, before the end
+    /// of the closing screen): opening the panel holds it, closing the panel runs the rest.
+    void runStepWait(float seconds, std::function<void()> then);
+    void holdStepWaits();
+    /// Runs the rest of the held waits; false when none was held.
+    bool resumeStepWaits();
     void leaveFor(engine::Scene* next, float fade);
     void setScreenshot(engine::Sprite* sprite, const std::string& file);
     std::string defaultScreenshot() const;
     bool holdsModifier(int forStep) const;
+    MarkerSizes markerSizes() const;
 
     // Gesture helpers.
     bool stepGesturesActive() const;
@@ -184,11 +195,16 @@ private:
     void dragSlider(engine::Touch* touch);
     void jumpToStep(int target);
     void tapOutsidePanel();
+    /// After the panel closes on a ready step: its demonstration or key press again.
+    void restartStepAfterPanel();
 
     // Key helpers.
     std::vector<std::string> keyCapsOfStep() const;
     bool keyStepActive() const;
     bool pressesKeyCap(const std::string& key) const;
+    /// Key cap i is a modifier held down from the step before, still shown pressed.
+    bool keyHeldFromStepBefore(int i) const;
+    void liftKeysHeldFromStepBefore(const std::string& key);
     void pressHeldKeyCaps();
     void completeKeysIfAllPressed();
     void escapeKey();
@@ -209,6 +225,17 @@ private:
     std::set<std::string> _heldKeys;   // physical keys down now
     std::set<std::string> _keysOfThisStep;  // keys that went down while the step was ready
     bool _lessonRecorded = false;
+    struct StepWait {
+        engine::RefPtr<engine::ActionInterval> wait;
+        std::function<void()> then;
+    };
+    struct HeldStepWait {
+        float left;  // seconds
+        std::function<void()> then;
+    };
+    std::vector<StepWait> _stepWaits;
+    std::vector<HeldStepWait> _heldStepWaits;
+    CompletionBanner _completion;  // made with the scene: it times the lesson from its start
     std::string _sceneSheet, _topSheet;
 };
 

@@ -49,7 +49,10 @@ void SceanView::playCursorDemo() {
     const engine::ValueMap anim = _script.animationOf(step);
     engine::ValueVector points = list;
     if ((s0 == "double" || s0 == "long") && list.size() > 1) points = {list[1]};
+    // The subtitle stays up for its whole reading time, spoken or not: the reading time already
+    // suits either language (an English text runs to about three times the bytes of a Chinese one).
     const float reading = global().readingTime(global().tipDisplayText(tips[static_cast<std::size_t>(step - 1)].asString()));
+    const float firstWait = std::max(reading, 1.0f);
 
     engine::Node* cursor = content(tag::kCursor);
     const engine::Vec2 start = cursor->getPosition();
@@ -57,7 +60,6 @@ void SceanView::playCursorDemo() {
     for (std::size_t i = 0; i < points.size() && i < static_cast<std::size_t>(tag::kStarCount); ++i) {
         const int index = static_cast<int>(i);
         const engine::Vec2 target = cursorTarget(engine::pointFromString(points[i].asString()));
-        const float firstWait = global().speechOff ? 0.5f * reading : std::max(reading, 1.0f);
         demo.push_back(engine::DelayTime::create(i > 0 ? 0.1f : firstWait));
         const float glide = std::hypot(target.x - start.x, target.y - start.y) / (200 * sx);
         demo.push_back(engine::MoveTo::create(std::clamp(glide, kShortestGlide, kLongestGlide), target));
@@ -108,18 +110,23 @@ void SceanView::cursorDemoDone() {
 }
 
 void SceanView::startKeyDemo(float firstWait) {
-    runAction(engine::Sequence::create({engine::DelayTime::create(firstWait), engine::CallFunc::create([this] { autoPressKeys(); }),
-                                        engine::DelayTime::create(1), engine::CallFunc::create([this] { advanceStep(); })}));
+    runAction(engine::Sequence::create({engine::DelayTime::create(firstWait), engine::CallFunc::create([this] {
+                                            autoPressKeys();
+                                            // The keys are pressed: what is left is the wait after a step.
+                                            runStepWait(1, [this] { advanceStep(); });
+                                        })}));
 }
 
 void SceanView::autoPressKeys() {
     const int n = std::min(static_cast<int>(_script.locationOf(step).size()), tag::kKeyCount);
     for (int i = 0; i < n; ++i) {
-        if (engine::Node* cap = content(tag::kFirstKeyCap + i)) cap->setVisible(false);
+        engine::Node* cap = content(tag::kFirstKeyCap + i);
+        // A modifier held on from the step before is down already, its label sunk.
+        if (!cap || !cap->isVisible()) continue;
+        cap->setVisible(false);
         if (engine::Node* down = content(tag::kFirstPressedKeyCap + i)) down->setVisible(true);
-    }
-    for (int i = 0; i < tag::kKeyCount; ++i)
         if (engine::Node* label = content(tag::kFirstKeyLabel + i)) label->setPositionY(label->getPositionY() - kKeyDemoSink);
+    }
     dragSprite->setVisible(false);
     dragFrameSprite->setVisible(false);
     unscheduleAllCallbacks();

@@ -19,14 +19,6 @@ namespace {
 
 state::Global& global() { return state::Global::getInstance(); }
 
-/// "display||spoken" with the chord written after the display part.
-std::string withChordShown(const std::string& tip, const std::string& words) {
-    if (tip == "0" || words.empty()) return tip;
-    const std::size_t spoken = tip.find("||");
-    if (spoken == std::string::npos) return tip + " (" + words + ")";
-    return tip.substr(0, spoken) + " (" + words + ")" + tip.substr(spoken);
-}
-
 }  // namespace
 
 void SceanView::registerKeys() {
@@ -66,9 +58,24 @@ void SceanView::keyPressed(const std::string& key, engine::Event*) {
 }
 
 void SceanView::keyReleased(const std::string& key, engine::Event*) {
-    _heldKeys.erase(key);
+    const bool wasHeld = _heldKeys.erase(key) > 0;
     if (!keyStepActive() || doubleTapLock) return;
-    if (_keysOfThisStep.erase(key) > 0) completeKeysIfAllPressed();
+    if (_keysOfThisStep.erase(key) > 0) {
+        completeKeysIfAllPressed();
+        return;
+    }
+    if (wasHeld) liftKeysHeldFromStepBefore(key);
+}
+
+void SceanView::liftKeysHeldFromStepBefore(const std::string& key) {
+    // The real modifier let go before the chord: its drawn key comes up, to be pressed again.
+    for (int i : capsPressedBy(keyCapsOfStep(), key)) {
+        if (!keyHeldFromStepBefore(i)) continue;
+        engine::Node* cap = content(tag::kFirstKeyCap + i);
+        cap->setVisible(true);
+        content(tag::kFirstPressedKeyCap + i)->setVisible(false);
+        if (engine::Node* label = content(tag::kFirstKeyLabel + i)) label->setPosition(cap->getPosition());
+    }
 }
 
 void SceanView::pressHeldKeyCaps() {
@@ -76,6 +83,18 @@ void SceanView::pressHeldKeyCaps() {
     for (const std::string& held : _heldKeys)
         for (int i : capsPressedBy(caps, held))
             if (const engine::Node* cap = content(tag::kFirstKeyCap + i); cap && cap->isVisible()) pressKeyCap(i);
+}
+
+bool SceanView::keyHeldFromStepBefore(int i) const {
+    // A lone modifier stays down into the next step, whose chord starts with it: shown pressed,
+    // it counts as pressed, and the learner does not have to press it again.
+    if (!holdsModifier(step - 1)) return false;
+    const engine::ValueVector before = _script.locationOf(step - 1);
+    const engine::ValueVector now = _script.locationOf(step);
+    const auto at = static_cast<std::size_t>(i);
+    if (at >= before.size() || at >= now.size() || before[at].asString() != now[at].asString()) return false;
+    const engine::Node* down = content(tag::kFirstPressedKeyCap + i);
+    return down && down->isVisible();
 }
 
 void SceanView::completeKeysIfAllPressed() {

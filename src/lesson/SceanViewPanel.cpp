@@ -35,6 +35,11 @@ constexpr float kSlide = 0.2f;
 constexpr float kDim = 0.6f;
 constexpr uint8_t kDimmed = 90;
 constexpr uint8_t kNextBarTappable = 125;
+constexpr float kCursorAfterPanel = 0.6f;
+// A key step's text read again after the panel closes: short ones for 2 s, else 9 bytes a second.
+constexpr std::size_t kShortKeyTip = 18;
+constexpr float kShortKeyWait = 2;
+constexpr std::size_t kKeyTipBytesPerSecond = 9;
 
 struct PanelButton {
     int tag;
@@ -177,6 +182,7 @@ void SceanView::togglePanel() {
             if (engine::Node* star = content(tag::kFirstStar + i); star && star->isVisible()) nodes.push_back(star);
         return nodes;
     };
+    bool betweenSteps = false;
     if (g.panelOpen == 0) {
         if (!g.speechOff) runner()->stopSpeaking();
         const float h = static_cast<float>(_layout.panelHeight);
@@ -186,6 +192,8 @@ void SceanView::togglePanel() {
         button->setVisible(false);
         content(tag::kCursor)->stopAllActions();
         for (engine::Node* n : markers()) n->pause();
+        holdStepWaits();
+        betweenSteps = !_heldStepWaits.empty();
         stopAllActions();
         dim->runAction(engine::FadeTo::create(kDim, kDimmed));
         g.panelOpen = 1;
@@ -197,29 +205,63 @@ void SceanView::togglePanel() {
         g.panelOpen = 0;
         dim->runAction(engine::FadeTo::create(kDim, 0));
         for (engine::Node* n : markers()) n->resume();
-        if (step >= stepCount) {
+        // Between two steps the lesson goes on where it was held; the next step starts its
+        // demonstration and speaks when it is ready.
+        betweenSteps = resumeStepWaits();
+        if (!betweenSteps && step >= stepCount) {
             // The closing screen is done with: back to the list of lessons.
             unscheduleAllCallbacks();
             leaveFor(navigation::SceanSwitch::create(navigation::SceanSwitch::kToLessonList), 0.5f);
             return;
         }
-        if (g.isKeyName(firstLocation(step))) {
-            if (g.viewingMode) {
-                const std::string whole = tips[static_cast<std::size_t>(step - 1)].asString();
-                startKeyDemo(whole.size() < 18 || g.speechOff ? 2.0f : static_cast<float>(whole.size() / 9));
-            }
-        } else if (g.viewingMode) {
-            content(tag::kCursor)->setVisible(true);
-            runAfter(0.6f, [this] { playCursorDemo(); });
-        } else {
-            content(tag::kCursor)->setVisible(false);
-        }
-        if (!g.speechOff) speakSubtitle();
+        if (!betweenSteps) restartStepAfterPanel();
     }
+    // Between two steps the drag sprite carries the slide show; the next step places it.
     const engine::ValueMap anim = _script.animationOf(step);
-    if (step < stepCount && anim.count("dragImageVisible"))
+    if (!betweenSteps && step < stepCount && anim.count("dragImageVisible"))
         dragSprite->setPosition(state::Global::scalePoint(animation::mapPoint(anim, "dragStartLocation")));
     g.playClick();
+}
+
+void SceanView::restartStepAfterPanel() {
+    const state::Global& g = global();
+    if (g.isKeyName(firstLocation(step))) {
+        if (g.viewingMode) {
+            // The keys wait for the whole text again, spoken or only read.
+            const std::size_t whole = tips[static_cast<std::size_t>(step - 1)].asString().size();
+            startKeyDemo(whole < kShortKeyTip ? kShortKeyWait : static_cast<float>(whole / kKeyTipBytesPerSecond));
+        }
+    } else if (g.viewingMode) {
+        content(tag::kCursor)->setVisible(true);
+        runAfter(kCursorAfterPanel, [this] { playCursorDemo(); });
+    } else {
+        content(tag::kCursor)->setVisible(false);
+    }
+    if (!g.speechOff) speakSubtitle();
+}
+
+void SceanView::runStepWait(float seconds, std::function<void()> then) {
+    auto* wait = engine::Sequence::create({engine::DelayTime::create(seconds), engine::CallFunc::create(then)});
+    std::erase_if(_stepWaits, [](const StepWait& w) { return w.wait->getTarget() == nullptr; });
+    _stepWaits.push_back({wait, std::move(then)});
+    runAction(wait);
+}
+
+void SceanView::holdStepWaits() {
+    for (StepWait& w : _stepWaits) {
+        if (w.wait->getTarget() == nullptr) continue;  // over
+        const double left = std::max(0.0, static_cast<double>(w.wait->getDuration()) - w.wait->getElapsed());
+        _heldStepWaits.push_back({static_cast<float>(left), std::move(w.then)});
+    }
+    _stepWaits.clear();
+}
+
+bool SceanView::resumeStepWaits() {
+    if (_heldStepWaits.empty()) return false;
+    std::vector<HeldStepWait> held;
+    held.swap(_heldStepWaits);
+    for (HeldStepWait& h : held) runStepWait(h.left, std::move(h.then));
+    return true;
 }
 
 bool SceanView::panelHits(int t, engine::Vec2 at) const {
@@ -331,6 +373,8 @@ void SceanView::dragSlider(engine::Touch* touch) {
 }
 
 void SceanView::jumpToStep(int target) {
+    // The lesson leaves the step it was waiting to start: that wait is dropped.
+    _heldStepWaits.clear();
     step = target;
     showStep();
 }

@@ -18,6 +18,7 @@
 #include "engine/sprites/Sprite.h"
 #include "lesson/PlayerNodes.h"
 #include "lesson/SceanView.h"
+#include "lesson/SubtitleRequest.h"
 #include "state/Global.h"
 
 namespace lesson {
@@ -76,8 +77,11 @@ void SceanView::showTargetHints() {
             engine::Node* bar = content(tag::kBar);
             bar->stopAllActions();
             bar->setVisible(true);
-            const float contentWidth = bar->getContentSize().width;
-            bar->setScaleX(contentWidth > 0 ? sx * static_cast<float>(width) / contentWidth : sx);
+            const engine::Size picture = bar->getContentSize();
+            bar->setScaleX(picture.width > 0 ? sx * static_cast<float>(width) / picture.width : sx);
+            // A bar as tall as its element's row marks that row and no neighbour.
+            const float rowHeight = targetBarHeight(_script.animationOf(step));
+            bar->setScaleY(rowHeight > 0 && picture.height > 0 ? sy * rowHeight / picture.height : 1);
             bar->setPosition(state::Global::scalePoint(engine::pointFromString(first)));
             bar->runAction(engine::RepeatForever::create(pulse({engine::FadeTo::create(0.5f, 180), engine::FadeTo::create(0.5f, 30)})));
         } else if (!subtitleStep) {
@@ -185,8 +189,9 @@ void SceanView::touchesMoved(const std::vector<engine::Touch*>& touches, engine:
     const int n = static_cast<int>(_script.locationOf(step).size());
     if (n < 2) return;
     takePathStars(touch->getLocation());
-    engine::Vec2 inLayer = touch->getLocation();
-    inLayer.x -= _layout.ox;
+    // The drag feedback measures the finger against the stars in the content layer, which is
+    // offset across on wide phones and up on tablets.
+    const engine::Vec2 inLayer = contentLayer->convertToNodeSpace(touch->getLocation());
     animation::GlobalSceanView::getInstance()->dragFollowTouch(_script.animationOf(step), this, contentLayer, dragSprite,
                                                                maskSprite, touch, n, inLayer);
 }

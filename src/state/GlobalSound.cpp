@@ -40,6 +40,13 @@ void Global::playDoubleTapClick() { playEffect(kClickSound); }
 
 void Global::playAlert() { playEffect(kAlertSound); }
 
-void Global::playEndSound() { playOnceAt(kEndSoundVolume, kEndSound); }
+void Global::playEndSound() {
+    // The quiet chime must not leave the effects quiet: the sounds played at the current volume
+    // (the clicks of the viewing mode's cursor) keep theirs.
+    auto* audio = engine::SimpleAudioEngine::getInstance();
+    const float volume = audio->getEffectsVolume();
+    playOnceAt(kEndSoundVolume, kEndSound);
+    audio->setEffectsVolume(volume);
+}
 
 }  // namespace state

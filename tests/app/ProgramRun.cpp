@@ -6,6 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/ImageCodec.h"
+
 namespace testing_support {
 
 namespace fs = std::filesystem;
@@ -33,6 +38,14 @@ std::string onVirtualDisplay() {
 
 nlohmann::json ProgramRun::readJson(const std::string& file) const {
     return nlohmann::json::parse(readFile(folder / file));
+}
+
+std::optional<engine::Image> ProgramRun::readShot(const std::string& file) const {
+    engine::installPlatformServices(false);
+    std::string error;
+    auto image = engine::ImageCodec::get()->decode(readFile(folder / file), &error);
+    EXPECT_TRUE(image.has_value()) << (folder / file) << ": " << error;
+    return image;
 }
 
 std::vector<nlohmann::json> ProgramRun::eventsNamed(const std::string& name) const {

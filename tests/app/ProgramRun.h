@@ -2,10 +2,13 @@
 // Runs the real program headless with a script, in a fresh folder, and collects what it left.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/render/Image.h"
 
 namespace testing_support {
 
@@ -16,6 +19,8 @@ struct ProgramRun {
     std::filesystem::path folder;       // where the script ran (dumps land here)
 
     nlohmann::json readJson(const std::string& file) const;
+    /// A picture the run's `shot` wrote, decoded; nothing (and a test failure) when it cannot be.
+    std::optional<engine::Image> readShot(const std::string& file) const;
     /// The events of one kind, in order.
     std::vector<nlohmann::json> eventsNamed(const std::string& name) const;
 };

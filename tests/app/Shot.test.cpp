@@ -3,32 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "ProgramRun.h"
-#include "engine/platform/PlatformServices.h"
-#include "engine/render/ImageCodec.h"
 
 using testing_support::Display;
 using testing_support::runProgram;
 
 namespace {
 
-std::optional<engine::Image> readPng(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    engine::installPlatformServices(false);
-    std::string error;
-    auto image = engine::ImageCodec::get()->decode(bytes.str(), &error);
-    EXPECT_TRUE(image.has_value()) << path << ": " << error;
-    return image;
-}
-
 void expectFrame(const testing_support::ProgramRun& run, const std::string& file, int width, int height) {
     SCOPED_TRACE(file);
-    const auto image = readPng(run.folder / file);
+    const auto image = run.readShot(file);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, width);
     EXPECT_EQ(image->height, height);
@@ -56,9 +41,9 @@ TEST(Shot, AShotShowsTheSceneAsItIsThenWhateverShotsCameBefore) {
     const auto withoutEarlierShot = runProgram("wait 1.5\nshot late.png\n", args);
     ASSERT_EQ(withEarlierShot.status, 0) << withEarlierShot.output;
     ASSERT_EQ(withoutEarlierShot.status, 0) << withoutEarlierShot.output;
-    const auto early = readPng(withEarlierShot.folder / "early.png");
-    const auto late = readPng(withEarlierShot.folder / "late.png");
-    const auto lateAlone = readPng(withoutEarlierShot.folder / "late.png");
+    const auto early = withEarlierShot.readShot("early.png");
+    const auto late = withEarlierShot.readShot("late.png");
+    const auto lateAlone = withoutEarlierShot.readShot("late.png");
     ASSERT_TRUE(early && late && lateAlone);
     EXPECT_NE(early->rgba, late->rgba)
         << "the later shot shows the early picture: an old frame, or a scene that did not change";

@@ -88,3 +88,15 @@ TEST_F(GlobalSound, BackgroundMusicLoops) {
     ASSERT_EQ(played.size(), 1u);
     EXPECT_TRUE(played[0].loop);
 }
+
+TEST_F(GlobalSound, TheQuietEndSoundLeavesTheEffectsVolumeAsItFoundIt) {
+    auto* audio = engine::SimpleAudioEngine::getInstance();
+    Global::playEffect("pop.mp3");
+    Global::getInstance().playEndSound();
+    // A sound played as the engine stands, like the clicks of the viewing mode's cursor.
+    audio->playEffect("click.mp3");
+    ASSERT_EQ(played.size(), 3u);
+    EXPECT_FLOAT_EQ(played[1].volume, 0.2f);
+    EXPECT_FLOAT_EQ(played[2].volume, 0.8f);
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.8f);
+}

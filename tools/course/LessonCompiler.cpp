@@ -218,7 +218,46 @@ nlohmann::json LessonCompiler::animationOf(std::size_t index, const nlohmann::js
         for (const auto& [key, value] : step["animation"].items()) map[key] = resolveMapValue(index, value, key);
     }
     if (step["gesture"].contains("subtitle")) map["isTip"] = true;
+    addTargetHeight(index, step, map);
+    addExplained(index, step, map);
     return map;
+}
+
+// What the subtitle talks about (elements or design rectangles) stays in sight: the bubble keeps
+// clear of it as it keeps clear of the target.
+void LessonCompiler::addExplained(std::size_t index, const nlohmann::json& step, nlohmann::json& map) {
+    if (!step.contains("explains")) return;
+    const nlohmann::json& explains = step["explains"];
+    const nlohmann::json items = explains.is_array() && !boxFromDesignRect(explains) ? explains : nlohmann::json::array({explains});
+    nlohmann::json rects = nlohmann::json::array();
+    for (const auto& item : items) {
+        std::optional<ScreenBox> box =
+            item.is_string() ? elementBox(index, item.get<std::string>(), "\"explains\"") : boxFromDesignRect(item);
+        if (!box) {
+            if (!item.is_string()) fail(stepName(index), "\"explains\" takes element names or [x, y, w, h]");
+            continue;
+        }
+        const float bottom = static_cast<float>(kScreenHeight) - (box->y + box->height);
+        char text[96];
+        std::snprintf(text, sizeof text, "{{%g,%g},{%g,%g}}", std::round(box->x), std::round(bottom), std::round(box->width),
+                      std::round(box->height));
+        rects.push_back(text);
+    }
+    if (!rects.empty()) map["keepClear"] = rects;
+}
+
+// A wide tap target on a named element gets a bar as tall as the element's row, so the marker
+// shows that row and not its neighbours.
+void LessonCompiler::addTargetHeight(std::size_t index, const nlohmann::json& step, nlohmann::json& map) {
+    const nlohmann::json& gesture = step["gesture"];
+    if (!gesture.contains("tap") || !gesture["tap"].is_string() || map.contains("targetHeight")) return;
+    const nlohmann::json width = step.value("width", nlohmann::json(kStarWidth));
+    if (width.is_number_integer() && width.get<int>() <= kStarWidth) return;
+    std::string name = gesture["tap"].get<std::string>();
+    if (name.find('#') != std::string::npos) return;  // a point beside the element, not the element
+    const auto& elements = _screens[index].picture.elements;
+    if (const auto it = elements.find(name); it != elements.end())
+        map["targetHeight"] = static_cast<int>(std::lround(it->second.height));
 }
 
 nlohmann::json LessonCompiler::combineOf(std::size_t index, const nlohmann::json& step) {

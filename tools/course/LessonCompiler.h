@@ -36,6 +36,8 @@ private:
     nlohmann::json locationOf(std::size_t index, const nlohmann::json& gesture);
     int widthOf(std::size_t index, const nlohmann::json& step);
     nlohmann::json animationOf(std::size_t index, const nlohmann::json& step);
+    void addTargetHeight(std::size_t index, const nlohmann::json& step, nlohmann::json& map);
+    void addExplained(std::size_t index, const nlohmann::json& step, nlohmann::json& map);
     nlohmann::json tipOf(std::size_t index, const nlohmann::json& step, const char* language);
     nlohmann::json combineOf(std::size_t index, const nlohmann::json& step);
 

@@ -2,6 +2,7 @@
 
 #include "CourseChecker.h"
 #include "FrameCatalog.h"
+#include "LayoutChecker.h"
 #include "QuizChecker.h"
 #include "ResourceFolder.h"
 
@@ -18,6 +19,7 @@ LintResult lintResources(const std::filesystem::path& folder) {
     const ResourceFolder resources(folder);
     const FrameCatalog catalog(resources, result.report);
     result.lessons = CourseChecker(resources, catalog, result.report).check();
+    LayoutChecker(folder, result.report).check();
     result.questions = QuizChecker(resources, result.report).check();
     return result;
 }

@@ -13,10 +13,15 @@ RotateBy* RotateBy::create(float duration, float degrees) {
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _start = target ? target->getRotation() : 0;
+    _placed = _start;
 }
 
 void RotateBy::update(float percent) {
-    if (_target) _target->setRotation(_start + _delta * percent);
+    if (!_target) return;
+    // Like MoveBy: a turn made by someone else since the last update is kept.
+    _start += _target->getRotation() - _placed;
+    _placed = _start + _delta * percent;
+    _target->setRotation(_placed);
 }
 
 RotateTo* RotateTo::create(float duration, float degrees) {
@@ -31,6 +36,10 @@ void RotateTo::startWithTarget(Node* target) {
     if (diff > 180) diff -= 360;
     if (diff < -180) diff += 360;
     _delta = diff;
+}
+
+void RotateTo::update(float percent) {
+    if (_target) _target->setRotation(_start + _delta * percent);
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ bool LayerColor::init() {
 }
 
 void LayerColor::draw(RenderQueue& queue, const AffineTransform& toWorld, uint8_t displayedOpacity) const {
+    // A layer that shows nothing costs nothing: no blend of a whole screen of clear pixels.
+    if (displayedOpacity == 0 || getContentSize().width <= 0 || getContentSize().height <= 0) return;
     DrawCommand quad;
     quad.transform = toWorld;
     quad.quad = {0, 0, getContentSize().width, getContentSize().height};

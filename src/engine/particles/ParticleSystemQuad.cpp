@@ -172,6 +172,7 @@ void ParticleSystemQuad::move(Particle& p, float dt) const {
 }
 
 void ParticleSystemQuad::draw(RenderQueue& queue, const AffineTransform& toWorld, uint8_t displayedOpacity) const {
+    if (displayedOpacity == 0) return;
     const BlendMode blend = _settings.additive ? BlendMode::Additive : BlendMode::Alpha;
     for (const Particle& p : _particles) {
         if (p.size <= 0) continue;

@@ -74,11 +74,6 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-bool pacedByTheScreen(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-}
-
 }  // namespace
 
 WindowHost::WindowHost() = default;
@@ -106,7 +101,6 @@ bool WindowHost::open(const std::string& title, Size frameSize) {
         log::error(std::string("cannot draw in the window: ") + SDL_GetError());
         return false;
     }
-    _vsync = pacedByTheScreen(_renderer);
     // Draw in frame pixels whatever the window's size: the frame keeps its shape, with bars
     // beside or above it, and mouse positions arrive in frame pixels too.
     SDL_RenderSetLogicalSize(_renderer, static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
@@ -152,14 +146,14 @@ void WindowHost::runFrame(double dt) {
     const Uint64 start = SDL_GetPerformanceCounter();
     _time += dt;
     Director::getInstance()->mainLoop(dt);
-    const bool shown = present();
-    if (!_vsync || !shown) {
-        // Without vsync, or with nothing new to show, keep to the frame rate instead of
-        // spinning a core.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
-        if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
-    }
+    present();
+    // Keep to the frame rate by the clock, not by the renderer's word: SDL's software renderer
+    // claims vsync without waiting for the screen, and a loop that trusted it would spin a core
+    // and run a scripted window's time ahead of the real one. A renderer that does wait has
+    // used up the interval by now and sleeps no more.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
 }
 
 bool WindowHost::present() {

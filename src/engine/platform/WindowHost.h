@@ -69,7 +69,6 @@ private:
     };
     std::optional<PendingKey> _pendingKey;
     std::map<int, std::string> _keysDown;  // scancode -> the name it was pressed under
-    bool _vsync = false;
     bool _presentedOnce = false;
 };
 

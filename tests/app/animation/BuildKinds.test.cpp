@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -31,6 +32,11 @@ constexpr int kStatusTag = 10002;
 constexpr int kScreenTag = 10003;
 constexpr int kAppTag = 10004;
 constexpr int kBarPictureTag = 10007;
+
+// The progress track of the toolbar's status area in the tool's screenshots, and the area's
+// inside above it, where the screenshot's own status text stands (design units).
+constexpr Vec2 kStatusTrack{648, 687};
+constexpr engine::Rect kStatusText{647, 690, 396, 23};
 
 constexpr const char* kFrames[] = {
     "moniqiBar.png", "simulator.png", "app.png",   "runSuccess.png", "done.png",       "0",
@@ -142,8 +148,9 @@ TEST_F(BuildKinds, TheBuildBarGrowsFromATenthToItsFullWidthInOneSecond) {
          kind("moniqi", {{"progressBarPosX", 100}, {"progressBarPosY", "200"}, {"progressBarWidth", 300}}),
          {100, 200},
          300},
-        {"resumeCanvas", kind("resumeCanvas"), {407, 588}, 485},
-        {"runAndStop", kind("runAndStop"), {344, 588}, 465},
+        // These two build over the tool's screenshots: along the toolbar's status area.
+        {"resumeCanvas", kind("resumeCanvas"), kStatusTrack, 394},
+        {"runAndStop", kind("runAndStop"), kStatusTrack, 394},
     };
     for (const BarCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,8 +204,8 @@ TEST_F(BuildKinds, TheStatusLineSizeAndOffsetFollowTheScreenWidthPerKind) {
             Vec2 bar;
             Metrics metrics;
         } kinds[] = {{"moniqi", {344, 588}, c.moniqi},
-                     {"resumeCanvas", {407, 588}, c.resumeCanvas},
-                     {"runAndStop", {344, 588}, c.runAndStop}};
+                     {"resumeCanvas", kStatusTrack, c.resumeCanvas},
+                     {"runAndStop", kStatusTrack, c.runAndStop}};
         for (const auto& k : kinds) {
             SCOPED_TRACE(std::string(k.kind) + " on a screen " + std::to_string(int(c.screen.width)) + " wide");
             play(kind(k.kind));
@@ -228,6 +235,24 @@ TEST_F(BuildKinds, TheStatusLineCountsTheTasksTenTimesInTheBarsSecondAndStops) {
     advance(0.8);
     EXPECT_EQ(line->getString(), statusText(32));
     EXPECT_EQ(state::Global::getInstance().buildTick, 10);
+}
+
+TEST_F(BuildKinds, ABuildOverTheToolsScreenshotCoversItsStatusTextWithTheStatusAreasColour) {
+    for (const char* name : {"resumeCanvas", "runAndStop"}) {
+        SCOPED_TRACE(name);
+        play(kind(name));
+        Label* line = statusLine();
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->getChildrenCount(), 1u);
+        auto* patch = dynamic_cast<Sprite*>(line->getChildren().front().get());
+        ASSERT_NE(patch, nullptr);
+        EXPECT_LT(patch->getLocalZOrder(), 0) << "behind the line's own text";
+        EXPECT_EQ(patch->getColor(), (engine::Color3B{54, 54, 59}));
+        expectAt(patch, screen(kStatusText.origin) - line->getPosition());
+        EXPECT_EQ(patch->getContentSize(), Size(kStatusText.size.width * kSx, kStatusText.size.height * kSy));
+    }
+    play(kind("moniqi"));
+    EXPECT_EQ(statusLine()->getChildrenCount(), 0u) << "moniqi builds on a picture of its own";
 }
 
 struct ColourCase {
@@ -613,12 +638,21 @@ TEST_F(BuildKinds, NoEffectFollowsTheLaunchUnlessAskedForByAKnownNumber) {
 
 // ---- resumeCanvas, resumeLivePreview, runAndStop ---------------------------------------------------------------
 
-TEST_F(BuildKinds, ResumeCanvasBuildsBehindTheResumingPreviewThenShowsItsSuccessOverlay) {
+/// Where `node` comes in the layer's drawing order.
+std::ptrdiff_t drawingPlace(const Node* layer, const Node* node) {
+    const auto& children = layer->getChildren();
+    return std::find_if(children.begin(), children.end(), [node](const auto& c) { return c.get() == node; }) -
+           children.begin();
+}
+
+TEST_F(BuildKinds, ResumeCanvasBuildsOverTheResumingPreviewThenShowsItsSuccessOverlay) {
     playAndStartClock(kind("resumeCanvas", {{"resumingImage", "resuming.png"}, {"shouldShowLoading", true}}));
     Sprite* resuming = sprite(kScreenTag);
     Sprite* spinner = sprite(kAppTag);
     ASSERT_NE(resuming, nullptr);
     ASSERT_NE(spinner, nullptr);
+    // The preview covers the whole screen: the bar and its line must come after it.
+    for (int tag : {kBarTag, kStatusTag}) EXPECT_GT(drawingPlace(layer, child(tag)), drawingPlace(layer, resuming)) << tag;
     EXPECT_EQ(frameOf(resuming), "resuming.png");
     expectAt(resuming, {0, 0});
     EXPECT_EQ(resuming->getAnchorPoint(), Vec2(0, 0));

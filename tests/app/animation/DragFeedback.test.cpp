@@ -409,7 +409,7 @@ TEST_F(DragFeedback, TheCursorCarriesTheSpriteFromItsStartAsFarAsItCameFromTheFi
         {"limited: same direction, never clamped", {1334, 750}, dragMap("dragFrameLimit", narrow), {230, 290}, true},
         {"free: never clamped", {1334, 750}, dragMap("dragFree", narrow), {230, 290}, true},
         {"free mask", {1334, 750}, dragMap("dragFreeMask", narrow), {230, 290}, true},
-        {"the start is not scaled", {2436, 1125}, dragMap("dragFree"), {230, 290}, true},
+        {"the start is scaled like the stars", {2436, 1125}, dragMap("dragFree"), {330, 440}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -79,6 +79,44 @@ TEST_F(SlideShow, ThreePicturesLast1Point7SecondsAndSwapEveryHalfSecondAfterALea
     }
 }
 
+TEST_F(SlideShow, ThePicturesShowOnTheHiddenDragSpriteWhichIsHiddenAgainAfterTheLast) {
+    // As the player leaves it between drags: hidden, and maybe transparent.
+    dragSprite->setVisible(false);
+    dragSprite->setOpacity(0);
+    const double start = now();
+    GlobalSceanView::getInstance()->playSlideShow(slides(99), layer);
+    runUntil(start + 0.15);
+    EXPECT_FALSE(dragSprite->isVisible()) << "not before the first picture";
+    for (double at : {0.25, 1.65}) {
+        runUntil(start + at);
+        EXPECT_TRUE(dragSprite->isVisible()) << "at " << at << " s";
+        EXPECT_EQ(dragSprite->getOpacity(), 255) << "at " << at << " s";
+    }
+    runUntil(start + 1.75);
+    EXPECT_FALSE(dragSprite->isVisible());
+}
+
+TEST_F(SlideShow, TheDragSpriteStaysWhenTheNextStepHasTakenItOverFirst) {
+    // The player may start the next step in the frame the slide show ends, before it ends.
+    const double start = now();
+    GlobalSceanView::getInstance()->playSlideShow(slides(99), layer);
+    runUntil(start + 1.65);
+    dragSprite->setSpriteFrame("hand.png");
+    runUntil(start + 1.75);
+    EXPECT_TRUE(dragSprite->isVisible());
+}
+
+TEST_F(SlideShow, AMissingPictureLeavesTheDragSpriteAsItWas) {
+    dragSprite->setVisible(false);
+    ValueMap missing = slides(99);
+    missing["prefixName"] = Value("missing");
+    const double start = now();
+    GlobalSceanView::getInstance()->playSlideShow(missing, layer);
+    runUntil(start + 0.25);
+    EXPECT_FALSE(dragSprite->isVisible());
+    EXPECT_EQ(picture(), "hand.png");
+}
+
 TEST_F(SlideShow, AnyOtherMapChangesNothingAndTakesNoTime) {
     layer->runAction(engine::DelayTime::create(5));
     EXPECT_EQ(GlobalSceanView::getInstance()->playSlideShow(slides(98), layer), 0.0f);

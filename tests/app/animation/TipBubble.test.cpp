@@ -95,7 +95,7 @@ struct PlacementCase {
     int placement;
     const char* picture;
     Vec2 bubble;  // bottom-left corner, before the rise
-    Vec2 text;
+    Vec2 text;  // only its x is the table's
     Vec2 buttonBackground;
     Vec2 buttonLabel;
 };
@@ -163,7 +163,8 @@ TEST_F(TipBubble, PicksThePictureAndPlacesBubbleTextAndButtonByTheScreenWidth) {
         runner().showTip(layer, tips, 1, c.target, 1, c.preferAbove, c.placement);
         EXPECT_EQ(bubblePicture(), c.picture);
         expectAt(bubble, c.bubble);
-        expectAt(text, c.text);
+        // The text's height in the bubble depends on the text (see the layout's own tests).
+        EXPECT_FLOAT_EQ(text->getPositionX(), c.text.x);
         expectAt(buttonBackground, c.buttonBackground);
         expectAt(buttonLabel, c.buttonLabel);
     }

@@ -1,11 +1,13 @@
 // The progress store survives the program being killed at any moment: the real program
-// finishes lessons and answers questions while it is killed with SIGKILL at random moments;
-// after each kill the store is sound and holds every write the program had logged as stored.
+// finishes lessons and answers questions while it is killed with SIGKILL at random moments
+// among its writes; after each kill the store is sound and holds every write the program had
+// logged as stored.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -57,6 +59,19 @@ std::string quizScript(std::mt19937& random) {
         if (question == 10) script += "wait 1.5\n" + QuizTaps::resultContinue() + "wait 0.6\n";
     }
     return script + "quit\n";
+}
+
+/// Waits until the program has committed its first progress write (its events log says so), so
+/// that the kill falls among the writes on a fast machine and on a slow one alike; gives up after
+/// `patience`.
+void waitForFirstStoredWrite(const fs::path& events, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream in(events);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.find("\"event\":\"stored\"") != std::string::npos) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 /// For each key, the values the store may hold after a run: the last one logged as stored
@@ -123,7 +138,8 @@ TEST(StoreCrashSafety, KilledAtRandomMomentsTheStoreStaysSoundAndKeepsEveryLogge
     fs::create_directories(folder);
 
     std::mt19937 random(kSeed);
-    std::uniform_int_distribution<int> delayMs(20, 1000);
+    // After the first stored write: a run goes on writing for a second or more after it.
+    std::uniform_int_distribution<int> delayMs(0, 600);
     std::map<std::string, long long> known;
     int kills = 0, stored = 0;
     for (int run = 1; kills < kKills; ++run) {
@@ -133,10 +149,12 @@ TEST(StoreCrashSafety, KilledAtRandomMomentsTheStoreStaysSoundAndKeepsEveryLogge
         std::ofstream(folder / "script.txt") << (lessons ? lessonScript() : quizScript(random));
         const std::vector<std::string> start = {"--start", lessons ? "lesson:1:1" : "quiz", "--lang", "zh"};
         const int delay = delayMs(random);
-        SCOPED_TRACE("run " + std::to_string(run) + " (" + (lessons ? "lessons" : "quiz") + ") killed after " +
-                     std::to_string(delay) + " ms; seed " + std::to_string(kSeed));
+        SCOPED_TRACE("run " + std::to_string(run) + " (" + (lessons ? "lessons" : "quiz") + ") killed " +
+                     std::to_string(delay) + " ms after its first stored write; seed " + std::to_string(kSeed));
 
+        fs::remove(folder / "events.jsonl");
         ProgramProcess program(folder, programCommand(course.folder(), dataDir, start));
+        waitForFirstStoredWrite(folder / "events.jsonl", std::chrono::seconds(20));
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         program.kill();
         const ProgramRun ended = program.finish();

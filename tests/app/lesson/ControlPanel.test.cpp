@@ -19,7 +19,7 @@ constexpr const char* kSubtitleSwitch = "tap 1040 59";
 constexpr const char* kModeSwitch = "tap 1150 59";
 constexpr const char* kEmptyPlace = "tap 667 400";
 
-TEST(ControlPanel, OpeningItDuringTheAfterStepWaitCancelsTheWait) {
+TEST(ControlPanel, OpeningItDuringTheAfterStepWaitHoldsTheWait) {
     CourseFixture course;
     FixtureStep withSlides = tapAt("{400,300}");
     withSlides.animation = {{"count", 1}, {"type", 99}, {"aniCount", 3}, {"prefixName", "menu1lesson1_"}};
@@ -141,6 +141,51 @@ TEST(ControlPanel, TheSwitchesSurviveARestart) {
     EXPECT_EQ(d["app"]["viewingMode"], 1);
     EXPECT_TRUE(nodeTagged(d, 2007)["visible"].get<bool>()) << "the subtitle switch shows hidden";
     EXPECT_TRUE(nodeTagged(d, 2009)["visible"].get<bool>()) << "the mode switch shows viewing";
+    std::filesystem::remove_all(data);
+}
+
+FixtureStep withAfterStepSlides(FixtureStep step) {
+    step.animation = {{"count", 1}, {"type", 99}, {"aniCount", 3}, {"prefixName", "menu1lesson1_"}};
+    return step;
+}
+
+TEST(ControlPanel, ClosingItDuringTheAfterStepWaitGoesOnToTheNextStep) {
+    CourseFixture course;
+    course.setLesson(1, 1, {withAfterStepSlides(tapAt("{400,300}")), tapAt("{900,500}"), tapAt("{600,200}")});
+    // The slides after step 1 take 1.7 s; the panel holds 1.4 s of them for a second.
+    const ProgramRun run = play(course, std::string("wait 0.5\ntap 400 450\nwait 0.3\n") + kOpenPanel + "\nwait 1\n" +
+                                            kEmptyPlace + "\nwait 1\ndump held.json\nwait 0.6\ndump next.json\n" +
+                                            "tap 900 250\nwait 0.2\ndump done.json");
+    const json held = run.readJson("held.json");
+    EXPECT_EQ(held["app"]["panelOpen"], 0);
+    EXPECT_FALSE(nodeTagged(held, 2021)["visible"].get<bool>()) << "what is left of the wait still runs";
+    const json next = run.readJson("next.json");
+    EXPECT_EQ(next["app"]["step"], 2);
+    const json star = nodeTagged(next, 2021);
+    EXPECT_TRUE(star["visible"].get<bool>()) << "step 2 shows its target";
+    EXPECT_FLOAT_EQ(star["x"].get<float>(), 900);
+    EXPECT_EQ(run.readJson("done.json")["app"]["step"], 3);
+}
+
+TEST(ControlPanel, InViewingModeTheStepAfterTheWaitIsShownBeforeItIsDemonstrated) {
+    CourseFixture course;
+    FixtureStep second = tapAt("{900,500}");
+    second.tip = "第二步的说明";
+    course.setLesson(1, 1, {withAfterStepSlides(tapAt("{400,300}")), second});
+    const auto data = freshDataDir("panel-viewing-wait");
+    storeInt(data, "statusPlay", 1);
+    // The cursor completes step 1 at about 2.4 s; the panel is open from 2.8 s to 3.6 s, and
+    // step 2 is ready about 1.3 s after that.
+    const ProgramRun run = play(course, "wait 2.8\nkey space\nwait 0.8\nkey space\nwait 2.9\ndump shown.json\nwait 3",
+                                PlayOptions().withStore(data.string()));
+    const json shown = run.readJson("shown.json");
+    EXPECT_EQ(shown["app"]["step"], 2);
+    const json star = nodeTagged(shown, 2021);
+    EXPECT_TRUE(star["visible"].get<bool>()) << "step 2 shows its target to the cursor";
+    EXPECT_FLOAT_EQ(star["x"].get<float>(), 900);
+    EXPECT_EQ(nodeTagged(shown, 3002)["text"], "第二步的说明");
+    const std::vector<std::string> sounds = soundsOf(run);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "end.wav"), 1) << "the cursor goes on to the end of the lesson";
     std::filesystem::remove_all(data);
 }
 

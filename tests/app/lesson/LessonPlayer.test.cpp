@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "app/lesson/PlayerScenario.h"
 
@@ -295,6 +298,81 @@ TEST(LessonPlayer, OnAWidePhoneATapOffsetByTheContentLayerHitsTheStar) {
     const ProgramRun run = play(course, "wait 0.5\ntap 1780 207\nwait 0.2\ndump d.json",
                                 PlayOptions().withArgs({"--size", "2436x1125"}));
     EXPECT_EQ(stepOf(run, "d.json"), 2);
+}
+
+/// Where design point (x, y) of the lesson lies in the view of a screen, whose content layer
+/// is offset by (ox, oy) and scaled by s: "X Y" for the script, origin top left.
+struct ScreenGeometry {
+    const char* size;
+    float height, ox, oy, s;
+    std::string view(float x, float y) const {
+        return std::to_string(ox + x * s) + " " + std::to_string(height - (oy + y * s));
+    }
+};
+
+constexpr ScreenGeometry kScreens[] = {
+    {"1334x750", 750, 0, 0, 1},
+    {"2436x1125", 1125, 220, 0, 1.5f},
+    {"2048x1536", 1536, 0, 100 * 2048.0f / 1334, 2048.0f / 1334},
+};
+
+TEST(LessonPlayer, DragFeedbackUnderTheFingerIsTheSameOnEveryScreen) {
+    CourseFixture course;
+    FixtureStep swipe{{"{1185,50}", "{1185,230}"}};
+    swipe.animation = {{"aniType", "dragScale"}, {"count", 1}, {"dragImage", "hand.png"}, {"dragImageVisible", true},
+                       {"dragImageOpacity", 255}, {"anchorPoint", "{0.5,1}"}, {"dragStartLocation", "{1152,648}"}};
+    course.setLesson(1, 1, {swipe, tapAt("{900,500}")});
+    for (const ScreenGeometry& screen : kScreens) {
+        SCOPED_TRACE(screen.size);
+        // Half-way between the two stars the drag image has shrunk to 85 %.
+        const ProgramRun run = play(course,
+                                    "wait 0.5\ndown 1 " + screen.view(1185, 50) + "\nwait 0.05\nmove 1 " + screen.view(1185, 50) +
+                                        "\nwait 0.05\nmove 1 " + screen.view(1185, 140) + "\nwait 0.05\ndump d.json",
+                                    PlayOptions().withArgs({"--size", screen.size}));
+        const json drag = nodeTagged(run.readJson("d.json"), 2000);
+        EXPECT_NEAR(drag["scale"][0].get<float>() / screen.s, 0.85f, 0.005f);
+        EXPECT_NEAR(drag["scale"][1].get<float>() / screen.s, 0.85f, 0.005f);
+    }
+}
+
+TEST(LessonPlayer, AModifierShownPressedFromTheStepBeforeCountsAsPressed) {
+    CourseFixture course;
+    course.setLesson(1, 1, {FixtureStep{{"shift"}}, FixtureStep{{"shift", "command", "h"}}, tapAt("{900,500}")});
+    // At 1334 x 750 the key caps stand at (780, 150), (878, 150) and (976, 150).
+    const ProgramRun run = play(course, R"(wait 1
+tap 780 600
+wait 1
+dump held.json
+tap 878 600
+wait 0.1
+tap 976 600
+wait 0.2
+dump done.json)");
+    const json held = run.readJson("held.json");
+    EXPECT_EQ(held["app"]["step"], 2);
+    EXPECT_FALSE(nodeTagged(held, 2041)["visible"].get<bool>()) << "no unpressed Shift beneath the pressed one";
+    EXPECT_TRUE(nodeTagged(held, 2051)["visible"].get<bool>());
+    EXPECT_FLOAT_EQ(nodeTagged(held, 2061)["y"].get<float>(), 145) << "its label stays down";
+    EXPECT_TRUE(nodeTagged(held, 2042)["visible"].get<bool>());
+    EXPECT_EQ(stepOf(run, "done.json"), 3) << "Command and L complete the chord";
+
+    // The demonstration presses the chord's other keys; the held one does not sink twice.
+    const auto data = freshDataDir("held-modifier-viewing");
+    storeInt(data, "statusPlay", 1);
+    const ProgramRun viewing = play(course, "wait 7.5\ndump pressed.json", PlayOptions().withStore(data.string()));
+    const json pressed = viewing.readJson("pressed.json");
+    EXPECT_EQ(pressed["app"]["step"], 3);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(nodeTagged(pressed, 2061 + i)["y"].get<float>(), 140) << i;
+    std::filesystem::remove_all(data);
+}
+
+TEST(LessonPlayer, ThePanelButtonKeepsBothOfItsMovesAsALessonOpens) {
+    // Lesson 6:1 starts on the button's doorstep: the button steps aside as it slides up.
+    const ProgramRun run = runProgram("wait 1\ndump d.json\nquit\n", {"--start", "lesson:6:1"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const json button = nodeTagged(run.readJson("d.json"), 2010);
+    EXPECT_FLOAT_EQ(std::abs(button["x"].get<float>() - 1150), 90) << "aside";
+    EXPECT_FLOAT_EQ(button["y"].get<float>(), 710 + 25) << "and up";
 }
 
 }  // namespace

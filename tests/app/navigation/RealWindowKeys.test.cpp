@@ -34,12 +34,12 @@ reached SceanView 1 && sleep 1.5
 xdotool windowfocus --sync "$window"
 xdotool keydown shift                       # step 1: hold down Shift ...
 reached button.mp3 1 && sleep 1
-xdotool key ctrl+h                          # step 2: ... then Ctrl+H, Shift still held
-reached button.mp3 4
+xdotool key ctrl+h                          # step 2: ... then Ctrl+H, Shift still held and shown down
+reached button.mp3 3
 xdotool keyup shift
 sleep 0.5
 xdotool key Return                          # step 3: only ready if step 2 is done
-reached button.mp3 5
+reached button.mp3 4
 )sh" + kStoppingTheProgram;
 
 // A 1334 x 750 frame in a window made 1045 x 700: the frame is drawn 1045 x 587, 56 pixels
@@ -76,7 +76,7 @@ TEST_F(RealWindowKeys, XKeyPressesCompleteKeyStepsWithAModifierHeldAcrossThem) {
     int buttons = 0;
     for (const auto& event : run.events)
         if (event["event"] == "sound" && event["file"] == "button.mp3") ++buttons;
-    EXPECT_EQ(buttons, 5) << "Shift; Shift (held) and Ctrl as command; H; Enter";
+    EXPECT_EQ(buttons, 4) << "Shift; Ctrl as command; H; Enter (the held Shift is not pressed twice)";
 }
 
 TEST_F(RealWindowKeys, AResizedWindowLetterboxesTheFrameAndClicksLandWhereItIsDrawn) {

@@ -284,3 +284,47 @@ TEST_F(ActionTiming, ActionsWaitWhileTheirNodeIsOffStageOrPaused) {
         TearDown();
     }
 }
+
+TEST_F(ActionTiming, ActionsThatMoveOrTurnByAnOffsetAddUp) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<Action*>()> actions;  // all run at once on the sprite
+        std::function<std::string(const Sprite&)> probe;
+        std::vector<std::pair<int, std::string>> samples;  // (frame, probe after it)
+    };
+    auto at = [](const Sprite& s) { return fmt(s.getPositionX()) + "," + fmt(s.getPositionY()); };
+    auto nudgeRightBy1000 = [] {
+        return CallFuncN::create([](Node* n) { n->setPositionX(n->getPositionX() + 1000); });
+    };
+    const Case cases[] = {
+        {"two moves along one axis",
+         [] { return std::vector<Action*>{MoveBy::create(1, {100, 0}), MoveBy::create(0.5f, {60, 0})}; }, at,
+         {{30, "110.00,0.00"}, {60, "160.00,0.00"}}},
+        {"two moves across, one eased",
+         [] { return std::vector<Action*>{MoveBy::create(1, {100, 0}), EaseOut::create(MoveBy::create(0.5f, {0, 50}), 2)}; },
+         at, {{30, "50.00,50.00"}, {60, "100.00,50.00"}}},
+        {"a move that starts later in a sequence",
+         [] {
+             return std::vector<Action*>{MoveBy::create(1, {100, 0}),
+                                         Sequence::create({DelayTime::create(0.5f), MoveBy::create(0.5f, {0, 40})})};
+         },
+         at, {{45, "75.00,20.00"}, {60, "100.00,40.00"}}},
+        {"a move made meanwhile is kept",
+         [&] { return std::vector<Action*>{MoveBy::create(1, {100, 0}), Sequence::create({DelayTime::create(0.5f), nudgeRightBy1000()})}; },
+         at, {{30, "1050.00,0.00"}, {60, "1100.00,0.00"}}},
+        {"two turns", [] { return std::vector<Action*>{RotateBy::create(1, 90), RotateBy::create(0.5f, 30)}; },
+         [](const Sprite& s) { return fmt(s.getRotation()); }, {{30, "75.00"}, {60, "120.00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (Action* a : c.actions()) sprite->runAction(a);
+        int frame = 0;
+        for (const auto& [sampleFrame, expected] : c.samples) {
+            runFrames(sampleFrame - frame);
+            frame = sampleFrame;
+            EXPECT_EQ(c.probe(*sprite), expected) << "frame " << frame;
+        }
+        TearDown();
+    }
+}

@@ -9,6 +9,7 @@
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/sprites/Sprite.h"
 #include "support/EngineFixture.h"
 
@@ -196,4 +197,27 @@ TEST_F(NodeTest, DefaultAnchorsAndSizes) {
     auto* layer = LayerColor::create({10, 20, 30, 40}, 300, 200);
     EXPECT_EQ(layer->getOpacity(), 40);
     EXPECT_EQ(layer->getColor(), (Color3B{10, 20, 30}));
+}
+
+TEST_F(NodeTest, ALayerThatShowsNothingAddsNothingToDraw) {
+    struct Case {
+        const char* name;
+        uint8_t alpha;
+        Size size;
+        uint8_t inherited;
+        std::size_t commands;
+    };
+    const Case cases[] = {
+        {"clear", 0, {300, 200}, 255, 0},
+        {"faded out by its parent", 40, {300, 200}, 0, 0},
+        {"no area", 40, {0, 200}, 255, 0},
+        {"dimming", 40, {300, 200}, 255, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<LayerColor> layer = LayerColor::create({0, 0, 0, c.alpha}, c.size.width, c.size.height);
+        RenderQueue queue;
+        layer->visit(queue, AffineTransform::identity(), c.inherited);
+        EXPECT_EQ(queue.commands().size(), c.commands);
+    }
 }

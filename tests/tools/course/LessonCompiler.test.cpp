@@ -84,6 +84,25 @@ TEST_F(LessonCompilerTest, AnimationMapsGetPointStringsAndElementPoints) {
     EXPECT_EQ(first["aniType"], "fadeIn");
 }
 
+TEST_F(LessonCompilerTest, TheBubbleLearnsTheTargetsRowAndWhatTheSubtitleExplains) {
+    json source = lessonWithEveryGesture();
+    source["steps"][0]["explains"] = {"editor.line:3", {10, 20, 30, 40}};
+    source["steps"][2]["explains"] = "editor.line:3";
+    ASSERT_TRUE(compile(source)) << allProblems();
+    const json s = script();
+    EXPECT_EQ(s["animation"][0]["targetHeight"], 30) << "a bar on the run button is its height";
+    EXPECT_FALSE(s["animation"][1].contains("targetHeight")) << "a path has stars, no bar";
+    // Pixels from the top-left become design rectangles from the bottom-left.
+    EXPECT_EQ(s["animation"][0]["keepClear"], json({"{{300,530},{600,20}}", "{{10,20},{30,40}}"}));
+    EXPECT_EQ(s["animation"][2]["keepClear"], json({"{{300,530},{600,20}}"}));
+
+    source["steps"][2]["explains"] = "editor.nope";
+    problems = {};
+    EXPECT_FALSE(compile(source));
+    EXPECT_NE(allProblems().find("step 3: \"explains\": the screen has no element \"editor.nope\""), std::string::npos)
+        << allProblems();
+}
+
 TEST_F(LessonCompilerTest, EveryStepGetsItsScreenshotAndTheFirstNamesItsOwn) {
     ASSERT_TRUE(compile(lessonWithEveryGesture())) << allProblems();
     for (int step = 1; step <= 7; ++step)
