@@ -29,7 +29,13 @@ void Texture2D::setImage(Image image) {
     _image = std::move(image);
     gLiveBytes += _image.rgba.size();
     _opaque = _image.isOpaque();
+    _visibleBounds.reset();
     ++_version;
+}
+
+const Rect& Texture2D::visibleBounds() const {
+    if (!_visibleBounds) _visibleBounds = _opaque ? Rect(0, 0, getContentSize().width, getContentSize().height) : _image.visibleBounds();
+    return *_visibleBounds;
 }
 
 std::size_t Texture2D::liveCount() { return gLiveCount; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -37,6 +38,8 @@ public:
     /// Replaces the pixels (a label whose text changed).
     void setImage(Image image);
     bool isOpaque() const { return _opaque; }
+    /// The pixels that are not fully transparent (`Image::visibleBounds`), found on first ask.
+    const Rect& visibleBounds() const;
 
     /// Nearest-neighbour sampling (the "aliased" setting).
     void setAliasTexParameters() { _aliased = true; }
@@ -58,6 +61,7 @@ public:
 private:
     Image _image;
     bool _opaque = false;
+    mutable std::optional<Rect> _visibleBounds;
     bool _aliased = false;
     uint64_t _version = 1;
     uint64_t _serial;

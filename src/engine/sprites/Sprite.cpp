@@ -82,6 +82,10 @@ Rect Sprite::getShownRect() const {
             shown.width, shown.height};
 }
 
+bool Sprite::showsWholeTexture() const {
+    return _texture && !_rotated && _textureRect == Rect(0, 0, _texture->getContentSize().width, _texture->getContentSize().height);
+}
+
 void Sprite::draw(RenderQueue& queue, const AffineTransform& toWorld, uint8_t displayedOpacity) const {
     const Size shown = _textureRect.size;
     if (shown.width <= 0 || shown.height <= 0 || displayedOpacity == 0) return;
@@ -91,6 +95,16 @@ void Sprite::draw(RenderQueue& queue, const AffineTransform& toWorld, uint8_t di
     quad.quad = getShownRect();
     quad.textureRect = _rotated ? Rect(_textureRect.origin.x, _textureRect.origin.y, shown.height, shown.width)
                                 : _textureRect;
+    if (showsWholeTexture() && !_texture->isOpaque()) {
+        // A picture that is mostly clear (an overlay the size of the screen with one small
+        // thing on it) is drawn as its visible part only: blending clear pixels costs as much
+        // as blending seen ones.
+        const Rect seen = _texture->visibleBounds();
+        if (seen.isEmpty()) return;
+        quad.quad = {quad.quad.minX() + seen.minX(), quad.quad.minY() + (shown.height - seen.maxY()), seen.size.width,
+                     seen.size.height};
+        quad.textureRect = seen;
+    }
     quad.textureRotated = _rotated;
     quad.color = {getColor().r, getColor().g, getColor().b, displayedOpacity};
     const bool opaque = _texture ? _texture->isOpaque() : true;

@@ -42,6 +42,8 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
+    /// The sprite shows its whole texture, as it lies (a picture file, not a frame of a sheet).
+    bool showsWholeTexture() const;
     RefPtr<SpriteFrame> _frame;
     RefPtr<Texture2D> _texture;
     Rect _textureRect;

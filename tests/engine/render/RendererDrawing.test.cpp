@@ -344,3 +344,37 @@ TEST_F(RendererDrawing, TexturesFollowTheirPixelsAndOutliveTheRenderer) {
 }
 
 }  // namespace
+
+TEST_F(RendererDrawing, AMostlyClearPictureDrawsItsVisiblePartOnlyAndLooksTheSame) {
+    // A green block at (8, 4) of an otherwise clear picture, and the same block on black.
+    const auto block = [](int x, int y) { return x >= 8 && x < 24 && y >= 4 && y < 12; };
+    RefPtr<Texture2D> clear = Texture2D::create(testing_support::paintedImage(
+        64, 64, [&](int x, int y) { return block(x, y) ? kGreen : Color4B{0, 0, 0, 0}; }));
+    RefPtr<Texture2D> onBlack = Texture2D::create(testing_support::paintedImage(
+        64, 64, [&](int x, int y) { return block(x, y) ? kGreen : kBlack; }));
+    const auto sceneWith = [](Texture2D* texture) {
+        Scene* scene = blackScene();
+        texture->setAliasTexParameters();
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(150, 150);
+        sprite->setScale(3, 2);
+        scene->addChild(sprite);
+        return scene;
+    };
+    RefPtr<Scene> drawnClear = sceneWith(clear.get());
+    RenderQueue queue;
+    drawnClear->getChildren().back()->visit(queue, AffineTransform::identity(), 255);
+    ASSERT_EQ(queue.commands().size(), 1u);
+    EXPECT_EQ(queue.commands()[0].textureRect, Rect(8, 4, 16, 8));
+    EXPECT_EQ(queue.commands()[0].quad, Rect(8, 52, 16, 8)) << "the block's place in the picture, y up";
+    // Exactly the same pixels where a sprite is shown as it is (triangles may place an edge a
+    // texel apart either way).
+    renderer->setQuadPath(SdlRenderer::QuadPath::Fastest);
+    RefPtr<Scene> drawnOnBlack = sceneWith(onBlack.get());
+    EXPECT_EQ(draw(drawnClear.get()).rgba, draw(drawnOnBlack.get()).rgba);
+
+    RefPtr<Texture2D> empty = Texture2D::create(testing_support::paintedImage(64, 64, [](int, int) { return Color4B{0, 0, 0, 0}; }));
+    RenderQueue nothing;
+    Sprite::createWithTexture(empty.get())->visit(nothing, AffineTransform::identity(), 255);
+    EXPECT_TRUE(nothing.commands().empty());
+}
