@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <type_traits>
 
 #include "engine/render/Texture2D.h"
@@ -9,6 +10,9 @@
 namespace engine {
 
 namespace {
+
+// Beyond this many pairs of commands to match, a changed list counts as a whole new frame.
+constexpr std::size_t kMostAlignedPairs = 400 * 400;
 
 // Linear sampling and rounding to whole pixels reach a little past a command's exact outline.
 constexpr float kBleed = 2.0f;
@@ -80,22 +84,66 @@ Rect FrameDamage::next(const RenderQueue& queue, const AffineTransform& designTo
         _traces.push_back({lookOf(c), drawn ? pixelsTouchedBy(c, designToFrame) : Rect{}, !drawn});
     }
     const Rect whole{0, 0, frameSize.width, frameSize.height};
-    const bool comparable = _known && _previous.size() == _traces.size() && designToFrame == _designToFrame &&
-                            frameSize == _frameSize;
+    const bool comparable = _known && designToFrame == _designToFrame && frameSize == _frameSize;
     _known = true;
     _designToFrame = designToFrame;
     _frameSize = frameSize;
     if (!comparable) return whole;
+    const std::optional<Rect> changed =
+        _previous.size() == _traces.size() ? changedInPlace(_previous, _traces) : changedByAlignment(_previous, _traces);
+    return changed ? wholePixelsInside(*changed, frameSize) : whole;
+}
+
+std::optional<Rect> FrameDamage::changedInPlace(const std::vector<Trace>& before, const std::vector<Trace>& now) {
     Rect changed;
-    for (std::size_t i = 0; i < _traces.size(); ++i) {
-        const Trace& before = _previous[i];
-        const Trace& now = _traces[i];
-        if (before.look == now.look) continue;
-        if (before.structural || now.structural) return whole;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (before[i].look == now[i].look) continue;
+        if (before[i].structural || now[i].structural) return std::nullopt;
         // What the command covered shows what lies under it now, and where it is now it shows itself.
-        changed = unionOf(changed, unionOf(before.bounds, now.bounds));
+        changed = unionOf(changed, unionOf(before[i].bounds, now[i].bounds));
     }
-    return wholePixelsInside(changed, frameSize);
+    return changed;
+}
+
+std::optional<Rect> FrameDamage::changedByAlignment(const std::vector<Trace>& before, const std::vector<Trace>& now) {
+    // Commands came or went (a blink, a marker of the next step). The clips and groups must be
+    // the same ones in the same order; the drawn commands are matched by their longest common
+    // run, each keyed with the clip and group it lies in, and what is left over on either side
+    // changed.
+    const auto keysOf = [](const std::vector<Trace>& traces, std::vector<uint64_t>& structure) {
+        std::vector<uint64_t> keys;
+        for (const Trace& t : traces) {
+            if (t.structural) structure.push_back(t.look);
+            Fingerprint f;
+            f.add(t.look);
+            f.add(structure.size());
+            keys.push_back(f.value());
+        }
+        return keys;
+    };
+    std::vector<uint64_t> structureBefore, structureNow;
+    const std::vector<uint64_t> a = keysOf(before, structureBefore), b = keysOf(now, structureNow);
+    if (structureBefore != structureNow) return std::nullopt;
+    const std::size_t n = a.size(), m = b.size();
+    if (n * m > kMostAlignedPairs) return std::nullopt;
+    // Lengths of the longest common run of the tails a[i..] and b[j..].
+    std::vector<uint32_t> tail((n + 1) * (m + 1), 0);
+    const auto at = [m](std::size_t i, std::size_t j) { return i * (m + 1) + j; };
+    for (std::size_t i = n; i-- > 0;)
+        for (std::size_t j = m; j-- > 0;)
+            tail[at(i, j)] = a[i] == b[j] ? tail[at(i + 1, j + 1)] + 1 : std::max(tail[at(i + 1, j)], tail[at(i, j + 1)]);
+    Rect changed;
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && a[i] == b[j]) {
+            ++i, ++j;
+        } else if (j == m || (i < n && tail[at(i + 1, j)] >= tail[at(i, j + 1)])) {
+            changed = unionOf(changed, before[i++].bounds);
+        } else {
+            changed = unionOf(changed, now[j++].bounds);
+        }
+    }
+    return changed;
 }
 
 }  // namespace engine

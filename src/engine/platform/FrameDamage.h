@@ -4,6 +4,7 @@
 // thing (a pulsing star) moves on a still picture.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/base/AffineTransform.h"
@@ -16,7 +17,7 @@ class FrameDamage {
 public:
     /// Records `queue` as the frame now drawn and returns, in frame pixels, the part of it that
     /// may differ from the frame recorded before: empty when nothing does, the whole frame when
-    /// the two cannot be compared (the first frame, a changed order or structure).
+    /// the two cannot be compared (the first frame, changed clips or groups).
     Rect next(const RenderQueue& queue, const AffineTransform& designToFrame, Size frameSize);
     /// The next frame counts as changed everywhere (its picture was lost or must be shown again).
     void forget() { _known = false; }
@@ -31,6 +32,13 @@ private:
         Rect bounds;
         bool structural;  // clips and groups: a change to one of them changes all inside it
     };
+
+    /// The part that changed between two lists of one length, compared command by command;
+    /// nothing when a clip or group changed.
+    static std::optional<Rect> changedInPlace(const std::vector<Trace>& before, const std::vector<Trace>& now);
+    /// The part that changed between two lists of different lengths; nothing when they cannot be
+    /// matched (other clips or groups, or too long to match in a frame).
+    static std::optional<Rect> changedByAlignment(const std::vector<Trace>& before, const std::vector<Trace>& now);
 
     std::vector<Trace> _traces;
     std::vector<Trace> _previous;

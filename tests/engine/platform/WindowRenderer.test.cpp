@@ -135,7 +135,10 @@ TEST_F(WindowRenderer, AFrameDrawnAgainInPartIsTheFrameDrawnWhole) {
     group->addChild(inGroup);
     auto* star = Sprite::createWithTexture(Texture2D::create(noise(56, 56, 4)));
     star->setPosition(500.5f, 200.25f);
+    star->retain();  // taken out and put back
     scene->addChild(star);
+    auto* extra = Sprite::createWithTexture(Texture2D::create(noise(40, 40, 5)));
+    extra->setPosition(850, 150);
 
     auto whole = SdlRenderer::createHeadless({1334, 750});
     ASSERT_NE(whole, nullptr);
@@ -151,7 +154,10 @@ TEST_F(WindowRenderer, AFrameDrawnAgainInPartIsTheFrameDrawnWhole) {
         {"a turn", [&] { turned->setRotation(47); }, true},
         {"inside a clip and a group", [&] { inGroup->setPosition(1050, 380); }, true},
         {"the group's opacity", [&] { group->groupOpacity = 90; }, false},
-        {"one sprite fewer", [&] { star->removeFromParent(); }, false},
+        {"one sprite fewer", [&] { star->removeFromParent(); }, true},
+        {"one sprite more", [&] { scene->addChild(star); }, true},
+        {"one sprite more inside the group", [&] { group->addChild(extra); }, true},
+        {"one clip fewer", [&] { group->removeFromParent(); }, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -167,6 +173,7 @@ TEST_F(WindowRenderer, AFrameDrawnAgainInPartIsTheFrameDrawnWhole) {
         for (std::size_t i = 0; i < all.rgba.size(); ++i) differing += part.rgba[i] != all.rgba[i];
         EXPECT_EQ(differing, 0u);
     }
+    star->release();
 }
 
 }  // namespace
