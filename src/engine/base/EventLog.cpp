@@ -42,7 +42,9 @@ void EventLog::record(const std::string& event, nlohmann::json fields) {
     line["t"] = std::round(t * 1000.0) / 1000.0;
     line["event"] = event;
     for (auto& [key, value] : fields.items()) line[key] = value;
-    writeLine(line.dump() + '\n');
+    // Texts come from content and settings; bytes that are not UTF-8 are written replaced,
+    // never fatal.
+    writeLine(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
 }
 
 void EventLog::writeLine(const std::string& line) {

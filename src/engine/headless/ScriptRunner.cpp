@@ -114,7 +114,8 @@ void ScriptRunner::keyUp(const std::string& chord) {
 
 void ScriptRunner::dump(const std::string& path) {
     std::ofstream out(path, std::ios::trunc);
-    out << dumpRunningScene(_host.virtualTime()).dump(1) << '\n';
+    // Texts come from content; bytes that are not UTF-8 are written replaced, never fatal.
+    out << dumpRunningScene(_host.virtualTime()).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     if (!out) {
         log::error("dump: cannot write " + path);
         ++_failures;
