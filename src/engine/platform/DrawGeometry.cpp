@@ -69,7 +69,11 @@ void appendTriangle(Mesh& mesh, const Vertex& a, const Vertex& b, const Vertex& 
 }
 
 int tilesFor(float pixels, float texels, float maxSpan) {
-    return std::max(1, static_cast<int>(std::ceil(std::max(pixels, texels) / maxSpan)));
+    const double tiles = std::ceil(static_cast<double>(std::max(pixels, texels)) / maxSpan);
+    // Far more than any quad needs (and what stands for one that is not finite): the caller
+    // draws nothing of such a quad.
+    constexpr double kTooMany = 1 << 24;
+    return !(tiles < kTooMany) ? static_cast<int>(kTooMany) : std::max(1, static_cast<int>(tiles));
 }
 
 // Halvings allowed for one triangle: enough for edges of 16,000 pixels. Anything bigger (or not
@@ -170,14 +174,35 @@ Rect axisAlignedBounds(const AffineTransform& nodeToFrame, const Rect& quad) {
     return {left, top, std::max(p.x, q.x) - left, std::max(p.y, q.y) - top};
 }
 
+namespace {
+
+/// The four corners lie wholly on one side of `visible`.
+bool outside(const Mesh& mesh, const int (&corners)[4], const Rect& visible) {
+    bool left = true, right = true, below = true, above = true;
+    for (int c : corners) {
+        const Vec2 p = mesh.vertices[static_cast<std::size_t>(c)].position;
+        left = left && p.x < visible.minX();
+        right = right && p.x > visible.maxX();
+        below = below && p.y < visible.minY();
+        above = above && p.y > visible.maxY();
+    }
+    return left || right || below || above;
+}
+
+}  // namespace
+
 void appendTiledQuad(Mesh& mesh, const AffineTransform& nodeToFrame, const Rect& quad, const QuadSource& source,
-                     float maxSpan) {
+                     float maxSpan, const Rect& visible) {
     const FrameQuad shown = frameQuad(nodeToFrame, quad);
     const bool textured = source.textureSize.width > 0;
     const Size texels = source.rotated ? Size(source.textureRect.size.height, source.textureRect.size.width)
                                        : source.textureRect.size;
     const int columns = tilesFor(length(shown.across), textured ? texels.width : 0, maxSpan);
     const int rows = tilesFor(length(shown.down), textured ? texels.height : 0, maxSpan);
+    // A quad of more tiles than this is thousands of screens across (or not finite): nothing of
+    // it could be seen whole, and its grid alone would stall the frame.
+    constexpr double kMostTiles = 1 << 18;
+    if (static_cast<double>(columns) * static_cast<double>(rows) > kMostTiles) return;
     const int first = static_cast<int>(mesh.vertices.size());
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
@@ -193,6 +218,7 @@ void appendTiledQuad(Mesh& mesh, const AffineTransform& nodeToFrame, const Rect&
         for (int column = 0; column < columns; ++column) {
             const int topLeft = first + row * stride + column;
             const int corners[4] = {topLeft, topLeft + 1, topLeft + stride + 1, topLeft + stride};
+            if (!visible.isEmpty() && outside(mesh, corners, visible)) continue;
             if (fan)
                 appendFan(mesh, corners);
             else

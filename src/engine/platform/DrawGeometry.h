@@ -59,8 +59,9 @@ struct QuadSource {
 };
 
 /// Appends the quad as a grid of tiles, none wider than `maxSpan` in frame pixels or in texels.
+/// With a `visible` area (frame pixels), tiles wholly outside it are left out.
 void appendTiledQuad(Mesh& mesh, const AffineTransform& nodeToFrame, const Rect& quad, const QuadSource& source,
-                     float maxSpan);
+                     float maxSpan, const Rect& visible = {});
 
 /// Appends a triangle given in frame pixels and texels, halved along its longest edge until no
 /// edge spans more than `maxSpan` pixels or texels.

@@ -256,10 +256,10 @@ void SdlRenderer::drawQuad(const DrawCommand& command) {
     SDL_SetTextureScaleMode(texture, command.texture->isAliased() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, blendFor(command));
     if (_quadPath == QuadPath::Fastest && isWhole(command.textureRect)) {
-        if (const auto placement = exactPlacement(toFrame, command.quad, command.textureRotated)) {
-            copyExactly(texture, command, *placement);
-            return;
-        }
+        const auto placement = exactPlacement(toFrame, command.quad, command.textureRotated);
+        // SDL turns a picture through a surface of its whole size: one blown up far past the
+        // frame goes as triangles, of which only those in the frame are drawn.
+        if (placement && copyExactly(texture, command, *placement)) return;
     }
     drawTiled(texture, command, toFrame);
 }
@@ -274,27 +274,62 @@ void SdlRenderer::fillQuad(const DrawCommand& command, const AffineTransform& to
         return;
     }
     _mesh.clear();
-    appendTiledQuad(_mesh, toFrame, command.quad, {{}, false, {}, command.color}, kMaxTriangleSpan);
+    appendTiledQuad(_mesh, toFrame, command.quad, {{}, false, {}, command.color}, kMaxTriangleSpan, wholeFrame());
     drawMesh(nullptr);
 }
 
-void SdlRenderer::copyExactly(SDL_Texture* texture, const DrawCommand& command, const ExactPlacement& placement) {
+bool SdlRenderer::turnsOrFlips(const ExactPlacement& placement) {
+    return placement.angle != 0 || flipOf(placement) != SDL_FLIP_NONE;
+}
+
+bool SdlRenderer::farPastTheFrame(const Rect& destination) const {
+    return destination.size.width > 2 * _frameSize.width || destination.size.height > 2 * _frameSize.height;
+}
+
+bool SdlRenderer::copyExactly(SDL_Texture* texture, const DrawCommand& command, const ExactPlacement& placement) {
+    SDL_Rect source = wholeRect(command.textureRect);
+    SDL_FRect destination = snapped(placement.destination);
+    // SDL scales and turns a whole picture however far it reaches past the frame (a picture
+    // blown up sixty times is gigabytes): a plain copy keeps only the texels that land in the
+    // frame, and what is still far too large goes as triangles, drawn only where they are seen.
+    const bool turning = turnsOrFlips(placement);
+    if (!turning && (destination.w > _frameSize.width || destination.h > _frameSize.height)) {
+        if (!keepTexelsInFrame(source, destination)) return true;  // nothing of it is in the frame
+    }
+    if (farPastTheFrame({destination.x, destination.y, destination.w, destination.h})) return false;
     setTextureModulation(texture, command.color);
-    const SDL_Rect source = wholeRect(command.textureRect);
-    const SDL_FRect destination = snapped(placement.destination);
-    const SDL_RendererFlip flip = flipOf(placement);
     // The plain copy is SDL's fastest path; the turning one resamples through a new surface.
-    if (placement.angle == 0 && flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(_renderer, texture, &source, &destination);
+    if (turning)
+        SDL_RenderCopyExF(_renderer, texture, &source, &destination, placement.angle, nullptr, flipOf(placement));
     else
-        SDL_RenderCopyExF(_renderer, texture, &source, &destination, placement.angle, nullptr, flip);
+        SDL_RenderCopyF(_renderer, texture, &source, &destination);
+    return true;
+}
+
+bool SdlRenderer::keepTexelsInFrame(SDL_Rect& source, SDL_FRect& destination) const {
+    // Whole texels only, so that every texel keeps its place; the copy may reach a texel past
+    // the frame's edge.
+    const auto keep = [](int& first, int& count, float& at, float& length, float frameLength) {
+        const float texel = length / static_cast<float>(count);
+        const float from = std::max(0.0f, -at) / texel, to = (std::min(frameLength, at + length) - at) / texel;
+        if (to <= from) return false;
+        const int skipped = static_cast<int>(std::floor(from));
+        const int kept = std::min(count, static_cast<int>(std::ceil(to))) - skipped;
+        first += skipped;
+        count = kept;
+        at += static_cast<float>(skipped) * texel;
+        length = static_cast<float>(kept) * texel;
+        return kept > 0;
+    };
+    return keep(source.x, source.w, destination.x, destination.w, _frameSize.width) &&
+           keep(source.y, source.h, destination.y, destination.h, _frameSize.height);
 }
 
 void SdlRenderer::drawTiled(SDL_Texture* texture, const DrawCommand& command, const AffineTransform& toFrame) {
     _mesh.clear();
     const QuadSource source{command.textureRect, command.textureRotated, command.texture->getContentSize(),
                             command.color};
-    appendTiledQuad(_mesh, toFrame, command.quad, source, kMaxTriangleSpan);
+    appendTiledQuad(_mesh, toFrame, command.quad, source, kMaxTriangleSpan, wholeFrame());
     setTextureModulation(texture, {255, 255, 255, 255});  // the vertices carry tint and opacity
     drawMesh(texture);
 }

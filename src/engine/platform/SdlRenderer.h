@@ -17,6 +17,8 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -84,7 +86,13 @@ private:
 
     void drawQuad(const DrawCommand& command);
     void fillQuad(const DrawCommand& command, const AffineTransform& toFrame);
-    void copyExactly(SDL_Texture* texture, const DrawCommand& command, const ExactPlacement& placement);
+    /// Draws the quad with SDL's copy; false when it is far too large for that (draw it tiled).
+    bool copyExactly(SDL_Texture* texture, const DrawCommand& command, const ExactPlacement& placement);
+    static bool turnsOrFlips(const ExactPlacement& placement);
+    /// Far larger than the frame: SDL must not be asked to scale or turn all of it.
+    bool farPastTheFrame(const Rect& destination) const;
+    /// Cuts a plain copy down to the whole texels that land in the frame; false when none do.
+    bool keepTexelsInFrame(SDL_Rect& source, SDL_FRect& destination) const;
     void drawTiled(SDL_Texture* texture, const DrawCommand& command, const AffineTransform& toFrame);
     void drawTriangles(const DrawCommand& command);
     void drawMesh(SDL_Texture* texture);

@@ -378,3 +378,39 @@ TEST_F(RendererDrawing, AMostlyClearPictureDrawsItsVisiblePartOnlyAndLooksTheSam
     Sprite::createWithTexture(empty.get())->visit(nothing, AffineTransform::identity(), 255);
     EXPECT_TRUE(nothing.commands().empty());
 }
+
+TEST_F(RendererDrawing, APictureBlownUpFarPastTheFrameShowsTheTexelsInItAndNoMore) {
+    struct Case {
+        const char* name;
+        float scale;
+        float rotation;
+    };
+    const Case cases[] = {
+        {"sixty times", 60, 0},
+        {"sixty times, turned", 60, 30},  // SDL would turn it through a surface of 4 GB
+        {"ten thousand times", 10000, 0},
+        {"ten thousand times, turned", 10000, 30},
+    };
+    for (const auto path : kPaths) {
+        renderer->setQuadPath(path);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(nameOf(path)) + ", " + c.name);
+            RefPtr<Scene> scene = blackScene();
+            Texture2D* texture = quadrantTexture();
+            texture->setAliasTexParameters();  // whole texels, however large
+            Sprite* sprite = Sprite::createWithTexture(texture);
+            sprite->setPosition(150, 150);
+            sprite->setScale(c.scale);
+            sprite->setRotation(c.rotation);
+            scene->addChild(sprite);
+            const Image frame = draw(scene.get());
+            // The middle of the picture lies at the frame's middle, where its quadrants meet; at
+            // sixty times a texel is 60 pixels wide. (Ten thousand times asks only that the
+            // frame is drawn at all, in time and without a fault.)
+            if (c.rotation == 0 && c.scale == 60) {
+                EXPECT_TRUE(hasColourAtDesign(frame, {50, 250}, kRed));
+                EXPECT_TRUE(hasColourAtDesign(frame, {250, 50}, kYellow));
+            }
+        }
+    }
+}
