@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/PlatformDelegate.h"
 #include "app/Settings.h"
@@ -28,16 +27,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A script of this size is millions of commands: anything larger is not one.
+constexpr std::size_t kLargestScript = 16 * 1024 * 1024;
+
 std::optional<std::vector<engine::ScriptCommand>> loadScript(const std::string& path) {
-    std::ifstream in(path);
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    // A folder or a device (/dev/zero) would run nothing, or never end.
+    if (!ec && status.type() != fs::file_type::regular && status.type() != fs::file_type::fifo) {
+        engine::log::error("the script " + path + " is not a file");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         engine::log::error("cannot read the script " + path);
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text(kLargestScript + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestScript) {
+        engine::log::error("the script " + path + " is larger than 16 MB; not run");
+        return std::nullopt;
+    }
     std::string error;
-    auto commands = engine::parseAutomationScript(text.str(), &error);
+    auto commands = engine::parseAutomationScript(text, &error);
     if (!commands) engine::log::error(path + ": " + error);
     return commands;
 }
