@@ -39,9 +39,29 @@ QuestionMail questionMail(bool english, int chapter, int lesson) {
 }
 
 std::string questionMailLink(const std::string& recipient, bool english, int chapter, int lesson) {
-    const std::string link =
-        "mailto:" + recipient + "?subject=" + kLinkSubject + "&body=" + questionMail(english, chapter, lesson).body;
-    return percentEscaped(link);
+    // The recipient comes from a settings file: its "?", "&" and "=" are escaped so that it can
+    // add no header of its own before the program's subject and body.
+    const std::string query = "?subject=" + std::string(kLinkSubject) + "&body=" + questionMail(english, chapter, lesson).body;
+    return "mailto:" + addressEscaped(recipient) + percentEscaped(query);
+}
+
+std::string addressEscaped(const std::string& recipient) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr std::string_view kAddressMarks = "@.-_+~!$'*";
+    std::string escaped;
+    for (const char c : recipient) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool letterOrDigit =
+            (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+        if (letterOrDigit || kAddressMarks.find(c) != std::string_view::npos) {
+            escaped += c;
+        } else {
+            escaped += '%';
+            escaped += kHex[byte >> 4];
+            escaped += kHex[byte & 0x0F];
+        }
+    }
+    return escaped;
 }
 
 std::string percentEscaped(const std::string& text) {

@@ -24,6 +24,8 @@ std::string questionMailLink(const std::string& recipient, bool english, int cha
 ///     ! $ & ' ( ) * + , - . / : ; = ? @ _ ~
 /// Escaped: everything else, among it space, " # % < > [ \ ] ^ ` { | }, control characters and
 /// every byte of a non-ASCII character.
+/// A mail address percent-escaped for a mailto link: nothing in it can start the query.
+std::string addressEscaped(const std::string& recipient);
 std::string percentEscaped(const std::string& text);
 
 }  // namespace app

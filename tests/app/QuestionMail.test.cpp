@@ -97,3 +97,9 @@ TEST(QuestionMail, EscapingKeepsTheQueryCharactersAndEscapesEveryOtherByte) {
     };
     for (const Case& c : cases) EXPECT_EQ(percentEscaped(c.text), c.escaped) << "text: " << c.text;
 }
+
+TEST(QuestionMail, ARecipientCannotAddHeadersOfItsOwn) {
+    const std::string link = questionMailLink("ask@velocade.example?cc=all@example.org&subject=spam", true, 1, 1);
+    EXPECT_EQ(link.rfind("mailto:ask@velocade.example%3Fcc%3Dall@example.org%26subject%3Dspam?subject=", 0), 0u) << link;
+    EXPECT_EQ(link.find("&cc="), std::string::npos);
+}

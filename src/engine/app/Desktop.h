@@ -25,7 +25,9 @@ public:
 
     /// Logs a "url" event and opens the link; false when nothing could open it (it is then
     /// logged as a warning: the user is told nothing, as with any link the platform refuses).
+    /// Only http, https and mailto addresses are opened.
     bool openURL(const std::string& address);
+    static bool isOpenable(const std::string& address);
     /// Logs a "clipboard" event and puts `text` on the clipboard.
     bool setClipboardText(const std::string& text);
 
