@@ -122,8 +122,9 @@ void LessonCompiler::paintSteps(const nlohmann::json& steps) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         nlohmann::json state = _screens.back().state;
         if (steps[i].contains("screen")) state.merge_patch(steps[i]["screen"]);
-        _screens.push_back({state, _painter.paint(state)});
-        _output.pictures[screenshotName(i)] = _screens.back().picture.image;
+        ScreenPicture picture = _painter.paint(state);
+        _output.pictures[screenshotName(i)] = std::move(picture.image);
+        _screens.push_back({std::move(state), std::move(picture.elements)});
     }
     _screens.erase(_screens.begin());  // from here on, entry i is step i + 1
 }
@@ -255,7 +256,7 @@ void LessonCompiler::addTargetHeight(std::size_t index, const nlohmann::json& st
     if (width.is_number_integer() && width.get<int>() <= kStarWidth) return;
     std::string name = gesture["tap"].get<std::string>();
     if (name.find('#') != std::string::npos) return;  // a point beside the element, not the element
-    const auto& elements = _screens[index].picture.elements;
+    const auto& elements = _screens[index].elements;
     if (const auto it = elements.find(name); it != elements.end())
         map["targetHeight"] = static_cast<int>(std::lround(it->second.height));
 }
@@ -310,7 +311,7 @@ std::optional<std::string> LessonCompiler::targetPoint(std::size_t index, const 
 
 std::optional<ScreenBox> LessonCompiler::elementBox(std::size_t index, const std::string& name,
                                                     const std::string& what) {
-    const auto& elements = _screens[index].picture.elements;
+    const auto& elements = _screens[index].elements;
     const auto it = elements.find(name);
     if (it == elements.end()) {
         fail(stepName(index), what + ": the screen has no element \"" + name + "\"");

@@ -2,6 +2,7 @@
 // One lesson source into its script, screenshots and animation pictures.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -23,9 +24,10 @@ public:
     bool compile(int chapter, int lesson, const nlohmann::json& source, const std::string& file);
 
 private:
+    // A step's screen as later steps and pictures need it; its picture is already in the output.
     struct StepScreen {
         nlohmann::json state;
-        ScreenPicture picture;
+        std::map<std::string, ScreenBox> elements;
     };
 
     void fail(const std::string& where, const std::string& message);

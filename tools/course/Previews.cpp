@@ -61,14 +61,23 @@ void addPreviews(CourseOutput& output) {
     }
 }
 
-void writePreviewVideos(const CourseOutput& output, const fs::path& folder, Diagnostics& problems) {
+void writePreviewVideos(const CourseOutput& output, ResourceFolder& folder, Diagnostics& problems) {
     for (const auto& [name, pattern] : output.videos) {
+        // Encoded under a name of its own and moved into place, as every other file.
+        const fs::path path = folder.root() / name, part = path.string() + ".part";
+        std::error_code ec;
+        fs::create_directories(path.parent_path(), ec);
         const int status = run({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-framerate",
-                                std::string("1/") + kSecondsPerStep, "-i", (folder / pattern).string(), "-vf",
+                                std::string("1/") + kSecondsPerStep, "-i", (folder.root() / pattern).string(), "-vf",
                                 "scale=960:-2,fps=15,format=yuv420p", "-c:v", "libx264", "-preset", "veryfast",
-                                "-movflags", "+faststart", (folder / name).string()});
-        if (status != 0)
+                                "-movflags", "+faststart", "-f", "mp4", part.string()});
+        if (status == 0) fs::rename(part, path, ec);
+        if (status != 0 || ec) {
+            fs::remove(part, ec);
             problems.error(name, "ffmpeg could not make the preview video (status " + std::to_string(status) + ")");
+            continue;
+        }
+        folder.adopt(name);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "CourseOutput.h"
 #include "Diagnostics.h"
+#include "ResourceFolder.h"
 
 namespace course {
 
@@ -13,6 +14,6 @@ namespace course {
 void addPreviews(CourseOutput& output);
 
 /// Encodes the videos of `output` from the screenshots already written to `folder` (ffmpeg).
-void writePreviewVideos(const CourseOutput& output, const std::filesystem::path& folder, Diagnostics& problems);
+void writePreviewVideos(const CourseOutput& output, ResourceFolder& folder, Diagnostics& problems);
 
 }  // namespace course

@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
+#include "ContentFolder.h"
 #include "Course.h"
 #include "FakePainter.h"
 #include "QuizCompiler.h"
@@ -16,50 +14,8 @@ using course::Diagnostics;
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-namespace {
-
-json question(int category, const char* right, json answers = {"A", "B", "C", "D"}) {
-    return {{"tags", {category}},
-            {"right", right},
-            {"zh", {{"question", "问题"}, {"answers", answers}}},
-            {"en", {{"question", "Question"}, {"answers", answers}}}};
-}
-
-class ContentFolder : public ::testing::Test {
-public:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "velocade-content-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        fs::create_directories(root / "quiz");
-        fs::create_directories(root / "lessons");
-        for (int category = 1; category <= 10; ++category)
-            writeCategory(category, {question(category, "2"), question(category, "1,3")});
-        for (int set = 1; set <= 3; ++set)
-            write("quiz/interview-" + std::to_string(set) + ".json",
-                  {{"records", {{{"question", "Q" + std::to_string(set)}, {"answer", "A"}}}}});
-        write("tips.json", {{"tips", {{{"zh", "提示一"}, {"en", "Tip one"}}, {{"zh", "提示二"}, {"en", "Tip two"}}}}});
-        write("settings.json", {{"newsPage", "https://example.org/news"}});
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    void write(const std::string& name, const json& contents) { std::ofstream(root / name) << contents.dump(2); }
-    void writeCategory(int category, json questions) {
-        char name[32];
-        std::snprintf(name, sizeof name, "quiz/%02d-c.json", category);
-        write(name, {{"category", category}, {"questions", std::move(questions)}});
-    }
-    std::string allProblems() const {
-        std::string text;
-        for (const auto& line : problems.lines()) text += line + "\n";
-        return text;
-    }
-
-    fs::path root;
-    Diagnostics problems;
-};
-
-}  // namespace
+using testing_support::ContentFolder;
+using testing_support::question;
 
 TEST_F(ContentFolder, BankHasBothLanguagesInCategoryOrderWithTagNames) {
     writeCategory(6, {question(6, "2"), {{"tags", {6, 7}}, {"right", "1"},
@@ -106,6 +62,7 @@ TEST_F(ContentFolder, BrokenBankRecordsAreNamedAndLeftOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        TearDown();  // a fresh folder for each case; the last is removed by the fixture
         SetUp();
         c.breakIt(*this);
         problems = {};
@@ -114,7 +71,6 @@ TEST_F(ContentFolder, BrokenBankRecordsAreNamedAndLeftOut) {
         if (c.dropsARecord) {
             EXPECT_LT(quiz["quiz"].size(), 20u) << "the broken record is not in the bank";
         }
-        TearDown();
     }
 }
 
@@ -126,27 +82,27 @@ TEST_F(ContentFolder, ConfigurationCountsLessonsAndStepsPerChapter) {
         list.push_back(json::object());
         return json{{"title", {{"zh", std::string("中") + title}, {"en", title}}}, {"steps", list}};
     };
-    write("lessons/m1l1.json", lesson("One", 3));
-    write("lessons/m1l2.json", lesson("Two", 5));
+    // Chapter 4 has no previews, so nothing here needs ffmpeg.
+    write("lessons/m4l1.json", lesson("One", 3));
+    write("lessons/m4l2.json", lesson("Two", 5));
     write("lessons/m3l1.json", lesson("Three", 2));
-    testing_support::FakePainter painter;
-    const course::CourseOutput output = course::compileCourse(root, painter, problems);
+    const course::CourseBuild build = course::buildCourse(
+        root, resources, [] { return std::make_unique<testing_support::FakePainter>(); }, {}, problems);
     EXPECT_TRUE(problems.empty()) << allProblems();
-    const json config = output.plists.at("config.plist");
-    EXPECT_EQ(config["quantityOfLessonsOfLeftMenus"], json({2, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(config["quantityOfPagesOfLeftMenu1"], json({3, 5}));
-    EXPECT_EQ(config["TutorialNameOfMenu1"], json({"中One", "中Two"}));
+    const json config = build.plists.at("config.plist");
+    EXPECT_EQ(config["quantityOfLessonsOfLeftMenus"], json({0, 0, 1, 2, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(config["quantityOfPagesOfLeftMenu4"], json({3, 5}));
+    EXPECT_EQ(config["TutorialNameOfMenu4"], json({"中One", "中Two"}));
     EXPECT_EQ(config["EnTutorialNameOfMenu3"], json({"Three"}));
     EXPECT_EQ(config["quantityOfPagesOfLeftMenu10"], json::array());
     EXPECT_EQ(config["tips_en"], json({"Tip one", "Tip two"}));
-    EXPECT_EQ(output.plists.at("settings.plist")["newsPage"], "https://example.org/news");
+    EXPECT_EQ(build.plists.at("settings.plist")["newsPage"], "https://example.org/news");
 }
 
 TEST_F(ContentFolder, AGapInTheLessonNumbersIsReported) {
     write("lessons/m2l1.json", json::object());
     write("lessons/m2l3.json", json::object());
-    testing_support::FakePainter painter;
-    course::compileCourse(root, painter, problems);
+    course::buildCourse(root, resources, [] { return std::make_unique<testing_support::FakePainter>(); }, {}, problems);
     EXPECT_NE(allProblems().find("m2l3.json: lesson 2 of chapter 2 is missing before it"), std::string::npos)
         << allProblems();
 }
