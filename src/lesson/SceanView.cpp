@@ -125,28 +125,27 @@ SceanView::~SceanView() {
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
-void SceanView::preparePictures(int chapter, int lesson) {
-    auto* textures = engine::TextureCache::getInstance();
+engine::HeldPictures SceanView::preparePictures(int chapter, int lesson) {
+    std::vector<std::string> pictures;
+    auto* frames = engine::SpriteFrameCache::getInstance();
     for (const std::string& sheet : playerSheets(LessonLayout::forScreen(engine::Director::getInstance()->getVisibleSize())))
-        textures->preloadImage(sheet + ".pvr.ccz");
-    textures->preloadImage(lessonFile("ani_m", chapter, lesson, ".png"));
-    textures->preloadImage(screenshotName(chapter, lesson, 1));
+        if (!frames->hasSpriteFramesFromFile(sheet + ".pv.plist")) pictures.push_back(sheet + ".pvr.ccz");
+    pictures.push_back(lessonFile("ani_m", chapter, lesson, ".png"));
+    pictures.push_back(screenshotName(chapter, lesson, 1));
+    return engine::HeldPictures(std::move(pictures));
 }
 
 void SceanView::loadSheets() {
-    const auto sheets = playerSheets(_layout);
-    _sceneSheet = sheets[0];
-    _topSheet = sheets[1];
+    // Every lesson uses them, and the large one takes over a hundred milliseconds to decode:
+    // they are loaded once and kept for the run.
     auto* frames = engine::SpriteFrameCache::getInstance();
-    for (const std::string& sheet : {_sceneSheet, _topSheet})
-        if (!frames->addSpriteFramesWithFile(sheet + ".pv.plist", sheet + ".pvr.ccz"))
+    for (const std::string& sheet : playerSheets(_layout))
+        if (!frames->keepSpriteFramesWithFile(sheet + ".pv.plist", sheet + ".pvr.ccz"))
             engine::log::error("lesson player: sheet " + sheet + " could not be loaded; its pictures will be missing");
 }
 
 void SceanView::removeSheets() {
     auto* frames = engine::SpriteFrameCache::getInstance();
-    frames->removeSpriteFramesFromFile(_sceneSheet + ".pv.plist");
-    frames->removeSpriteFramesFromFile(_topSheet + ".pv.plist");
     // The sheet loaded is named, not worked out again: by now the current lesson may already be
     // the next one, and its sheet would go while this one's stayed for good.
     if (!_animationSheet.empty()) {
@@ -655,6 +654,8 @@ void SceanView::finishLesson() {
     _completion.show(this, _layout, {g.totalScore() - scoreBefore, g.currentChapter,
                                      g.currentLesson >= g.titleCountOfChapter(g.currentChapter), nextTitle.empty()});
     hideKeyCaps();
+    // The bridge opens the next lesson with its pictures decoded while this screen is shown.
+    if (offersNextTutorial()) _nextLessonPictures = preparePictures(nextChapter, nextLesson);
     offerNextTutorial();
 }
 
@@ -666,11 +667,16 @@ void SceanView::recordFinishedLesson() {
     g.addScore(40);
 }
 
+bool SceanView::offersNextTutorial() const {
+    const state::Global& g = global();
+    return !(g.currentChapter == 9 && g.currentLesson == 41) && !nextTitle.empty();
+}
+
 void SceanView::offerNextTutorial() {
     const state::Global& g = global();
     engine::Node* nextBar = getChildByTag(tag::kNextBar);
     engine::Node* nextLabel = getChildByTag(tag::kNextLabel);
-    if ((g.currentChapter == 9 && g.currentLesson == 41) || nextTitle.empty()) {
+    if (!offersNextTutorial()) {
         if (g.viewingMode) {
             busy = true;
             runAfter(0.1f, [this] { togglePanel(); });
@@ -700,7 +706,9 @@ void SceanView::openNextTutorial() {
     state::Global& g = global();
     g.currentChapter = nextChapter;
     g.currentLesson = nextLesson;
-    leaveFor(navigation::SceanSwitch::create(navigation::SceanSwitch::kToLessonPlayer), 0.5f);
+    navigation::SceanSwitch* bridge = navigation::SceanSwitch::create(navigation::SceanSwitch::kToLessonPlayer);
+    bridge->holdPictures(std::move(_nextLessonPictures));
+    leaveFor(bridge, 0.5f);
 }
 
 void SceanView::hideNextBar() {

@@ -20,6 +20,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/HeldPictures.h"
 #include "lesson/CompletionBanner.h"
 #include "lesson/LessonLayout.h"
 #include "lesson/LessonScript.h"
@@ -40,9 +41,10 @@ class SceanView : public engine::Scene {
 public:
     static SceanView* create();
     /// Starts decoding, in the background, the pictures that opening lesson `lesson` of
-    /// `chapter` takes first: the player's sheets, the lesson's animation sheet and its first
-    /// screenshot. Called as the learner chooses the lesson, so that it opens in its fade alone.
-    static void preparePictures(int chapter, int lesson);
+    /// `chapter` takes first: the player's sheets (unless already loaded: they stay for the run),
+    /// the lesson's animation sheet and its first screenshot, held while the result lives.
+    /// Called as the learner chooses the lesson, so that it opens in its fade alone.
+    static engine::HeldPictures preparePictures(int chapter, int lesson);
     bool init() override;
     void transitionFinished() override;
     ~SceanView() override;
@@ -139,6 +141,7 @@ private:
     void registerTouches();
     void registerKeys();
     void removeSheets();
+    bool offersNextTutorial() const;
 
     // Step helpers.
     int currentKind() const;
@@ -236,7 +239,7 @@ private:
     std::vector<StepWait> _stepWaits;
     std::vector<HeldStepWait> _heldStepWaits;
     CompletionBanner _completion;  // made with the scene: it times the lesson from its start
-    std::string _sceneSheet, _topSheet;
+    engine::HeldPictures _nextLessonPictures;  // prepared on the closing screen, handed to the bridge
 };
 
 }  // namespace lesson

@@ -88,6 +88,9 @@ void SceanList::addTable() {
 void SceanList::transitionFinished() {
     for (int tag : {TopBar::kTableTag, TopBar::kMenuTag})
         if (engine::Node* node = getChildByTag(tag)) node->setVisible(true);
+    // A tap opens its lesson a frame after the finger went down: the lesson the keys would
+    // choose first is prepared now, and with it the player's own sheets, the largest pictures.
+    if (const int rows = static_cast<int>(rowCount(nullptr)); rows > 0) prepareRow(firstChoice(rows));
 }
 
 std::size_t SceanList::rowCount(engine::TableView*) {
@@ -165,7 +168,20 @@ void SceanList::addArrowAndCheckMark(engine::Node* cell, int lesson) {
 }
 
 void SceanList::rowPressed(engine::TableView*, engine::TableViewCell* cell) {
-    lesson::SceanView::preparePictures(_chapter, static_cast<int>(cell->getIndex()) + 1);
+    prepareRow(static_cast<int>(cell->getIndex()));
+}
+
+void SceanList::rowLeftView(engine::TableView*, std::size_t index) {
+    if (static_cast<int>(index) != _preparedRow) return;
+    _preparedPictures = {};
+    _preparedRow = -1;
+}
+
+void SceanList::prepareRow(int row) {
+    if (row == _preparedRow) return;
+    // The new row's pictures are held before the old row's go, so that those they share stay.
+    _preparedPictures = lesson::SceanView::preparePictures(_chapter, row + 1);
+    _preparedRow = row;
 }
 
 void SceanList::rowTouched(engine::TableView*, engine::TableViewCell* cell) {
@@ -213,15 +229,15 @@ void SceanList::chooseRow(int by) {
     engine::TableView* table = shownTable();
     const int rows = static_cast<int>(rowCount(table));
     if (!table || rows == 0) return;
-    // The first choice is the lesson the learner came back from, or the first one.
-    const int returnedFrom = global().currentLesson - 1;
-    if (_chosenRow < 0)
-        _chosenRow = returnedFrom >= 0 && returnedFrom < rows ? returnedFrom : 0;
-    else
-        _chosenRow = std::clamp(_chosenRow + by, 0, rows - 1);
-    lesson::SceanView::preparePictures(_chapter, _chosenRow + 1);
+    _chosenRow = _chosenRow < 0 ? firstChoice(rows) : std::clamp(_chosenRow + by, 0, rows - 1);
+    prepareRow(_chosenRow);
     scrollToChosenRow(table);
     table->reloadData();
+}
+
+int SceanList::firstChoice(int rows) const {
+    const int returnedFrom = global().currentLesson - 1;
+    return returnedFrom >= 0 && returnedFrom < rows ? returnedFrom : 0;
 }
 
 void SceanList::scrollToChosenRow(engine::TableView* table) const {

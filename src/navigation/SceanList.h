@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/nodes/Scene.h"
+#include "engine/render/HeldPictures.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TableViewDataSource.h"
 #include "engine/widgets/TableViewDelegate.h"
@@ -35,6 +36,7 @@ public:
     engine::TableViewCell* rowAt(engine::TableView* table, std::size_t index) override;
     void rowTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     void rowPressed(engine::TableView* table, engine::TableViewCell* cell) override;
+    void rowLeftView(engine::TableView* table, std::size_t index) override;
 
     /// The preview button's handler: only a lifted finger counts.
     void previewTouched(engine::Button* button, engine::Button::TouchEventType type);
@@ -52,6 +54,9 @@ private:
     void hideTableAndBar();
     bool keyPressed(const std::string& key);
     void chooseRow(int by);
+    /// The row the keys choose first: the lesson the learner came back from, or the first.
+    int firstChoice(int rows) const;
+    void prepareRow(int row);
     void scrollToChosenRow(engine::TableView* table) const;
     void addChosenMark(engine::Node* cell);
     engine::TableView* shownTable() const;
@@ -60,6 +65,10 @@ private:
     std::string _listSheet;
     int _chapter = 0;
     int _chosenRow = -1;  // the row Up and Down have chosen; -1: none yet
+    // The pictures of the one lesson the learner is about to open (the row chosen or pressed
+    // last), decoded ahead; a row's go when another is chosen or it scrolls out of view.
+    engine::HeldPictures _preparedPictures;
+    int _preparedRow = -1;
 };
 
 }  // namespace navigation

@@ -1,5 +1,8 @@
 #include "quiz/QuestionBank.h"
 
+#include "engine/base/Log.h"
+#include "quiz/QuizFile.h"
+
 namespace quiz {
 
 QuestionBank::QuestionBank(const engine::ValueVector& records) : _recordCount(static_cast<int>(records.size())) {
@@ -11,6 +14,12 @@ QuestionBank::QuestionBank(const engine::ValueVector& records) : _recordCount(st
         else
             _dropped.push_back({position, whyDropped});
     }
+}
+
+void QuestionBank::warnAboutDroppedRecords(bool english) const {
+    for (const DroppedRecord& dropped : _dropped)
+        engine::log::warning(std::string(QuizFile::kFileName) + ": question " + std::to_string(dropped.position) +
+                             " of \"" + QuizFile::bankKey(english) + "\" left out: " + dropped.reason);
 }
 
 int QuestionBank::countOf(const std::string& categoryName) const {

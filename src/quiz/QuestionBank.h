@@ -3,9 +3,9 @@
 // questions in file order, each numbered by its position in the file, with the category
 // queries and the random quiz's draw.
 //
-// The category menu loads it (`load`), which also stores the records as read in
-// `Global::questionList`; the scenes opened from the menu rebuild it from that list
-// (`fromSharedList`), so a question keeps one number everywhere.
+// The category menu reads it on a worker thread (`BankReader`) and stores the records as read
+// in `Global::questionList`, as `load` does at once; the scenes opened from the menu rebuild it
+// from that list (`fromSharedList`), so a question keeps one number everywhere.
 
 #include <array>
 #include <string>
@@ -47,6 +47,8 @@ public:
     /// Size of the file's array, dropped records included.
     int recordCount() const { return _recordCount; }
     const std::vector<DroppedRecord>& droppedRecords() const { return _dropped; }
+    /// One warning for each dropped record, naming the bank of the language. Any thread.
+    void warnAboutDroppedRecords(bool english) const;
 
     /// Tag entries equal to `categoryName` over the whole bank (a doubled tag counts twice).
     int countOf(const std::string& categoryName) const;

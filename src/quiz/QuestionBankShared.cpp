@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "quiz/QuestionBank.h"
 #include "quiz/QuizFile.h"
 #include "state/Global.h"
@@ -14,9 +13,7 @@ QuestionBank QuestionBank::load(const QuizFile& file) {
     state::Global& global = state::Global::getInstance();
     global.questionList = file.bankRecords(global.isEnglish);
     QuestionBank bank(global.questionList);
-    for (const DroppedRecord& dropped : bank._dropped)
-        engine::log::warning(std::string(QuizFile::kFileName) + ": question " + std::to_string(dropped.position) +
-                             " of \"" + QuizFile::bankKey(global.isEnglish) + "\" left out: " + dropped.reason);
+    bank.warnAboutDroppedRecords(global.isEnglish);
     return bank;
 }
 

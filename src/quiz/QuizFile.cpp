@@ -34,6 +34,12 @@ const engine::ValueVector& QuizFile::bankRecords(bool english) const {
     return engine::valueAt(_content, bankKey(english)).asValueVector();
 }
 
+engine::ValueVector QuizFile::takeBankRecords(bool english) {
+    const auto bank = _content.find(bankKey(english));
+    if (bank == _content.end() || bank->second.type() != engine::Value::Type::Vector) return {};
+    return std::move(bank->second.makeVector());
+}
+
 std::string QuizFile::interviewKey(int set) {
     return "mianShiTi" + std::to_string(set == 1 || set == 2 ? set : kInterviewSetCount);
 }

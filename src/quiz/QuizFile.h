@@ -27,6 +27,9 @@ public:
     static const char* bankKey(bool english) { return english ? "quiz-en" : "quiz"; }
     /// The bank of the language, the records as they stand in the file.
     const engine::ValueVector& bankRecords(bool english) const;
+    /// The bank of the language moved out of the file (which then holds it no more), so that a
+    /// large bank is not copied.
+    engine::ValueVector takeBankRecords(bool english);
 
     /// "mianShiTi1" and "mianShiTi2" for sets 1 and 2; any other number names set 3.
     static std::string interviewKey(int set);

@@ -8,8 +8,6 @@
 #include "navigation/SceanIndex.h"
 #include "navigation/SceneSheets.h"
 #include "navigation/SceneTouches.h"
-#include "quiz/QuestionBank.h"
-#include "quiz/QuizFile.h"
 #include "quiz/QuizLook.h"
 #include "quiz/SceanCuoTi.h"
 #include "quiz/SceanDaTi.h"
@@ -31,6 +29,7 @@ constexpr float kCaptionShare = 0.4f;  // of a blue tile's height, for its capti
 constexpr float kNarrowTileScale = 0.8f;
 constexpr const char* kBlueTile = "itemBgBlue.png";
 constexpr const char* kYellowTile = "itemBgYellow.png";
+constexpr int kCountTag = 2;  // a blue tile's count label
 const engine::Color3B kTileText{214, 214, 214};
 
 struct SpecialTile {
@@ -63,21 +62,27 @@ state::Global& global() { return state::Global::getInstance(); }
 
 float visibleWidth() { return engine::Director::getInstance()->getVisibleSize().width; }
 
-std::vector<SceanShuaTi::Tile> tilesOf(const QuestionBank& bank, const QuizFile& file, bool english) {
+/// The tiles of the language, their counts still 0.
+std::vector<SceanShuaTi::Tile> tilesOf(bool english) {
     std::vector<SceanShuaTi::Tile> tiles;
-    const auto counts = bank.categoryCounts(english);
     for (const Category& category : categories())
-        tiles.push_back({category.nameIn(english), counts[static_cast<std::size_t>(category.number - 1)], false,
-                         SceanShuaTi::Opens::Category, category.number});
+        tiles.push_back({category.nameIn(english), 0, false, SceanShuaTi::Opens::Category, category.number});
     const auto addSpecial = [&](const SpecialTile& special) {
-        const int count = special.opens == SceanShuaTi::Opens::InterviewSet ? file.interviewSetSize(special.number) : 0;
-        tiles.push_back({special.caption, count, special.yellow, special.opens, special.number});
+        tiles.push_back({special.caption, 0, special.yellow, special.opens, special.number});
     };
     if (english)
         for (const SpecialTile& special : kEnglishSpecials) addSpecial(special);
     else
         for (const SpecialTile& special : kChineseSpecials) addSpecial(special);
     return tiles;
+}
+
+/// What a tile counts in the bank read: its category's questions, or its interview set's size.
+int countOf(const SceanShuaTi::Tile& tile, const BankReader::Contents& contents) {
+    const auto row = static_cast<std::size_t>(tile.number - 1);
+    if (tile.opens == SceanShuaTi::Opens::Category) return contents.categoryCounts.at(row);
+    if (tile.opens == SceanShuaTi::Opens::InterviewSet) return contents.interviewSetSizes.at(row);
+    return 0;
 }
 
 engine::Scene* sceneFor(const SceanShuaTi::Tile& tile) {
@@ -96,6 +101,7 @@ SceanShuaTi* SceanShuaTi::create() { return engine::makeAutoreleased<SceanShuaTi
 
 bool SceanShuaTi::init() {
     if (!Scene::init()) return false;
+    _bank.emplace(global().isEnglish);  // first, so the worker has the whole fade-in
     _layout = menuLayoutFor(visibleWidth());
     _sheet = quizSheet("SceanShuaTi", visibleWidth());
     navigation::addSheet(_sheet);
@@ -122,9 +128,9 @@ void SceanShuaTi::addTitleLines() {
 }
 
 void SceanShuaTi::initDataAndUI() {
-    const bool english = global().isEnglish;
-    const QuizFile file = QuizFile::read();
-    _tiles = tilesOf(QuestionBank::load(file), file, english);
+    _tiles = tilesOf(global().isEnglish);
+    const bool read = _bank->isReady();
+    if (read) takeBank();
     std::vector<engine::Node*> tiles;
     for (std::size_t i = 0; i < _tiles.size(); ++i) {
         addTile(i);
@@ -133,6 +139,33 @@ void SceanShuaTi::initDataAndUI() {
     _focus.setTargets(this, tiles);
     navigation::listenForTouchEnds(this, [this](engine::Touch* touch) { touchEnded(convertToNodeSpace(touch->getLocation())); });
     navigation::listenForKeys(this, [this](const std::string& key) { return keyPressed(key); });
+    if (!read) schedule([this](float) { takeBankWhenRead(); }, "takeBank");
+}
+
+void SceanShuaTi::takeBankWhenRead() {
+    if (!_bank->isReady()) return;
+    unschedule("takeBank");
+    takeBank();
+}
+
+void SceanShuaTi::takeBank() {
+    if (_bank->isTaken()) return;
+    BankReader::Contents contents = _bank->take();
+    for (Tile& tile : _tiles) tile.count = countOf(tile, contents);
+    global().questionList = std::move(contents.records);
+    showCounts();
+}
+
+std::string SceanShuaTi::countText(const Tile& tile) const {
+    return _bank->isTaken() ? std::to_string(tile.count) : "";  // no number before the bank is there
+}
+
+void SceanShuaTi::showCounts() {
+    for (std::size_t i = 0; i < _tiles.size(); ++i) {
+        const engine::Node* tile = getChildByTag(kFirstTileTag + static_cast<int>(i));
+        auto* count = tile ? dynamic_cast<engine::Label*>(tile->getChildByTag(kCountTag)) : nullptr;
+        if (count) count->setString(countText(_tiles[i]));
+    }
 }
 
 void SceanShuaTi::addTile(std::size_t index) {
@@ -165,8 +198,9 @@ void SceanShuaTi::addTileLabels(engine::Sprite* tile, const Tile& data) const {
                                            engine::TextVAlignment::Bottom, kTileText);
     caption->setPosition(0, band.height);
     tile->addChild(caption);
-    engine::Label* count = makeTextLabel(std::to_string(data.count), _layout.smallFont, band, {0, 0},
-                                         engine::TextHAlignment::Center, engine::TextVAlignment::Top, kTileText);
+    engine::Label* count = makeTextLabel(countText(data), _layout.smallFont, band, {0, 0}, engine::TextHAlignment::Center,
+                                         engine::TextVAlignment::Top, kTileText);
+    count->setTag(kCountTag);
     tile->addChild(count);
 }
 
@@ -207,6 +241,7 @@ void SceanShuaTi::backTouched() {
 }
 
 void SceanShuaTi::open(const Tile& tile) {
+    takeBank();  // every scene opened from here works on the bank
     state::Global& g = global();
     if (tile.opens == Opens::Category) {
         g.currentCategory = tile.number;

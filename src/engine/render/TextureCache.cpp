@@ -61,18 +61,47 @@ TextureCache::Decoded TextureCache::decodeFile(const std::string& key) {
 void TextureCache::preloadImage(const std::string& path) {
     const std::string key = keyFor(path);
     if (key == path && !std::filesystem::path(path).is_absolute()) return;  // not found: addImage says so
-    if (_textures.count(key) || _preloading.count(key)) return;
-    auto task = std::make_shared<std::packaged_task<Decoded()>>([key] {
-        Decoded decoded = decodeFile(key);
-        MainThread::post([key] { getInstance()->adoptPreloaded(key); });
-        return decoded;
-    });
+    if (_textures.count(key)) return;
+    if (auto preloading = _preloading.find(key); preloading != _preloading.end()) {
+        preloading->second.dropped = false;  // wanted again while still on its way
+        return;
+    }
+    auto task = std::make_shared<std::packaged_task<Decoded()>>([key] { return decodeFile(key); });
     _preloading[key] = Preload{path, task->get_future()};
-    auto run = [task] { (*task)(); };
+    // Posted once the picture is stored in the future, so that its arrival finds it ready. A
+    // pending job meanwhile: headless runs keep to real time while it decodes, as a window does.
+    auto run = [task, key, job = std::make_shared<MainThread::BackgroundJob>()]() mutable {
+        (*task)();
+        MainThread::post([key] { getInstance()->adoptPreloaded(key); });
+        job.reset();
+    };
     if (ImageCodec* codec = ImageCodec::get())
-        codec->decodeInBackground(run);
+        codec->decodeInBackground(std::move(run));
     else
-        std::thread(run).detach();
+        std::thread(std::move(run)).detach();
+}
+
+void TextureCache::holdImage(const std::string& path) {
+    preloadImage(path);
+    const std::string key = keyFor(path);
+    if (_textures.count(key) || _preloading.count(key)) ++_holds[key];
+}
+
+void TextureCache::releaseImage(const std::string& path) {
+    const std::string key = keyFor(path);
+    const auto held = _holds.find(key);
+    if (held == _holds.end()) return;
+    if (--held->second > 0) return;
+    _holds.erase(held);
+    if (auto found = _textures.find(key); found != _textures.end() && found->second->referenceCount() == 1)
+        _textures.erase(found);
+    if (auto preloading = _preloading.find(key); preloading != _preloading.end()) {
+        // A decoding thread still at work keeps its entry, so that the end of the run waits for it.
+        if (preloading->second.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            _preloading.erase(preloading);
+        else
+            preloading->second.dropped = true;
+    }
 }
 
 TextureCache::~TextureCache() { waitForPreloads(); }
@@ -85,10 +114,13 @@ void TextureCache::waitForPreloads() {
 void TextureCache::adoptPreloaded(const std::string& key) {
     const auto preloading = _preloading.find(key);
     if (preloading == _preloading.end()) return;  // taken by addImage, or dropped
+    // An entry made again after this picture was dropped belongs to a later decoding, which
+    // posts its own arrival.
+    if (preloading->second.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Preload preload = std::move(preloading->second);
     _preloading.erase(preloading);
     Decoded decoded = preload.decoded.get();
-    if (!decoded.image) return;  // told when a scene asks for the picture, and only then
+    if (!decoded.image || preload.dropped) return;  // told when a scene asks for the picture, and only then
     Texture2D* texture = cacheDecoded(preload.path, key, std::move(decoded));
     if (Renderer* renderer = Director::getInstance()->getRenderer(); texture && renderer) renderer->prepare(*texture);
 }
@@ -133,10 +165,13 @@ void TextureCache::removeTexture(Texture2D* texture) {
 void TextureCache::removeTextureForKey(const std::string& key) { _textures.erase(keyFor(key)); }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    std::erase_if(_textures, [this](const auto& entry) {
+        return entry.second->referenceCount() == 1 && !isHeld(entry.first);
+    });
     // Pictures decoded for a scene that did not open; those still on their way stay.
-    std::erase_if(_preloading, [](const auto& entry) {
-        return entry.second.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    std::erase_if(_preloading, [this](const auto& entry) {
+        const bool decoded = entry.second.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return decoded && !isHeld(entry.first);
     });
 }
 
@@ -144,6 +179,7 @@ void TextureCache::removeAllTextures() {
     _textures.clear();
     waitForPreloads();
     _preloading.clear();
+    _holds.clear();
 }
 
 std::vector<std::string> TextureCache::getTextureKeys() const {

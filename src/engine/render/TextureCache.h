@@ -24,17 +24,26 @@ public:
     /// Starts decoding the picture `path` on a thread of its own, so that a later addImage
     /// finds its pixels ready, or waits only for the rest: a scene about to open asks for its
     /// pictures while the one before is still shown. A picture cached, on its way or missing is
-    /// left alone; what goes wrong is said when addImage takes the picture.
+    /// left alone; what goes wrong is said when addImage takes the picture. While it decodes it
+    /// is background work (MainThread::BackgroundJob): headless runs keep to real time meanwhile.
     void preloadImage(const std::string& path);
+    /// Preloads `path` and holds it: the picture stays cached through removeUnusedTextures,
+    /// taken or not, until releaseImage has been called as often as holdImage. For the pictures
+    /// of a scene that opens only after a scene change whose purge would drop a mere preload.
+    /// A missing picture is not held.
+    void holdImage(const std::string& path);
+    /// Ends one holdImage of `path`. A picture then held no more and used by nothing leaves the
+    /// cache at once; one still being decoded is dropped when it is done, unless asked for again.
+    void releaseImage(const std::string& path);
     /// The cached texture of `key` (a path as given to addImage), or nullptr.
     Texture2D* getTextureForKey(const std::string& key) const;
 
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);
     /// Drops every texture that nothing but the cache holds, and the pictures preloaded and
-    /// not taken.
+    /// not taken; held pictures stay.
     void removeUnusedTextures();
-    /// Also waits for the pictures still being decoded, and drops them.
+    /// Also waits for the pictures still being decoded, and drops them, held or not.
     void removeAllTextures();
 
     std::size_t getTextureCount() const { return _textures.size(); }
@@ -53,6 +62,7 @@ private:
     struct Preload {
         std::string path;
         std::future<Decoded> decoded;
+        bool dropped = false;  // let go while decoding: not cached when done
     };
 
     TextureCache() = default;
@@ -65,9 +75,11 @@ private:
     void adoptPreloaded(const std::string& key);
     /// The cache key of `path`: its normalised full path, or the path itself when missing.
     static std::string keyFor(const std::string& path);
+    bool isHeld(const std::string& key) const { return _holds.count(key) > 0; }
 
     std::map<std::string, RefPtr<Texture2D>> _textures;
     std::map<std::string, Preload> _preloading;  // by key
+    std::map<std::string, int> _holds;           // holdImage calls not yet released, by key
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/sprites/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/base/Log.h"
@@ -53,6 +54,21 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     return addSheet(*sheet, plist, beside.string());
 }
 
+bool SpriteFrameCache::keepSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+    if (!hasSpriteFramesFromFile(plist) && !addSpriteFramesWithFile(plist, textureFile)) return false;
+    _keptSheets.insert(sheetKey(plist));
+    return true;
+}
+
+bool SpriteFrameCache::hasSpriteFramesFromFile(const std::string& plist) const {
+    const std::string key = sheetKey(plist);
+    const auto size = _sheetSizes.find(key);
+    if (size == _sheetSizes.end()) return false;
+    const auto own =
+        std::count_if(_frames.begin(), _frames.end(), [&key](const auto& named) { return named.second.sheet == key; });
+    return static_cast<std::size_t>(own) == size->second;
+}
+
 bool SpriteFrameCache::addSheet(const SpriteSheet& sheet, const std::string& plist, const std::string& textureFile) {
     Texture2D* texture = TextureCache::getInstance()->addImage(textureFile);
     if (!texture) {
@@ -60,6 +76,7 @@ bool SpriteFrameCache::addSheet(const SpriteSheet& sheet, const std::string& pli
         return false;
     }
     const std::string key = sheetKey(plist);
+    std::size_t added = 0;
     for (const SheetFrame& frame : sheet.frames) {
         if (!fitsInside(frame.storedRect(), *texture)) {
             log::warning("frame \"" + frame.name + "\" of sheet \"" + plist + "\" lies outside its " +
@@ -71,7 +88,9 @@ bool SpriteFrameCache::addSheet(const SpriteSheet& sheet, const std::string& pli
         auto* made = new SpriteFrame(frame.name, texture, frame.rect, frame.rotated, frame.offset, frame.sourceSize);
         _frames[frame.name] = Entry{made, key};
         made->release();
+        ++added;
     }
+    _sheetSizes[key] = added;
     return true;
 }
 
@@ -82,15 +101,23 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     const std::string key = sheetKey(plist);
     std::erase_if(_frames, [&key](const auto& named) { return named.second.sheet == key; });
+    _sheetSizes.erase(key);
+    _keptSheets.erase(key);
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
-    std::erase_if(_frames, [](const auto& named) { return named.second.frame->referenceCount() == 1; });
+    std::erase_if(_frames, [this](const auto& named) {
+        return named.second.frame->referenceCount() == 1 && !_keptSheets.contains(named.second.sheet);
+    });
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { _frames.erase(name); }
 
-void SpriteFrameCache::removeSpriteFrames() { _frames.clear(); }
+void SpriteFrameCache::removeSpriteFrames() {
+    _frames.clear();
+    _sheetSizes.clear();
+    _keptSheets.clear();
+}
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     const auto found = _frames.find(name);

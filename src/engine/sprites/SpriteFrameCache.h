@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Ref.h"
 #include "engine/sprites/SpriteFrame.h"
@@ -23,11 +24,18 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     /// The same, with the texture its frame list names, beside the list.
     bool addSpriteFramesWithFile(const std::string& plist);
+    /// Adds the sheet for the rest of the run, for sheets that scene after scene uses: its
+    /// frames outlive removeUnusedSpriteFrames, and while every frame it added is still there,
+    /// a later call reads nothing again. Removing the sheet by name ends that.
+    bool keepSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+    /// True when the sheet `plist` was added and every frame it added is still its own (none
+    /// removed, none replaced by another sheet's frame of the same name).
+    bool hasSpriteFramesFromFile(const std::string& plist) const;
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
     /// Removes the frames that the sheet `plist` added. Sprites that show them keep them.
     void removeSpriteFramesFromFile(const std::string& plist);
-    /// Removes every frame that nothing but the cache holds.
+    /// Removes every frame that nothing but the cache holds, except those of kept sheets.
     void removeUnusedSpriteFrames();
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();
@@ -45,6 +53,8 @@ private:
         std::string sheet;  // the cache key of the frame list that added it; empty for single frames
     };
     std::unordered_map<std::string, Entry> _frames;
+    std::unordered_map<std::string, std::size_t> _sheetSizes;  // frames each sheet added, by its key
+    std::unordered_set<std::string> _keptSheets;              // keys of the sheets kept for the run
 };
 
 }  // namespace engine

@@ -114,16 +114,21 @@ std::pair<std::size_t, std::size_t> TableView::rowsInView() const {
 
 void TableView::refreshShownRows() {
     const auto [first, last] = rowsInView();
+    std::vector<std::size_t> left;
     for (auto it = _shownCells.begin(); it != _shownCells.end();) {
         if (it->first >= first && it->first < last) {
             ++it;
             continue;
         }
+        left.push_back(it->first);
         retireCell(it->second.get());
         it = _shownCells.erase(it);
     }
     for (std::size_t i = first; i < last; ++i)
         if (!_shownCells.contains(i)) showRow(i);
+    // Told once the rows are in order again, so that the delegate may use the table.
+    if (_delegate)
+        for (std::size_t index : left) _delegate->rowLeftView(this, index);
 }
 
 void TableView::showRow(std::size_t index) {

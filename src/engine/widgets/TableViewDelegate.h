@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 class TableView;
@@ -14,6 +16,8 @@ public:
     virtual void rowTouched(TableView* table, TableViewCell* cell) = 0;
     /// A finger went down on the row that `cell` shows: it may become a tap, or a drag.
     virtual void rowPressed(TableView* /*table*/, TableViewCell* /*cell*/) {}
+    /// Row `index` scrolled out of view; its cell is gone.
+    virtual void rowLeftView(TableView* /*table*/, std::size_t /*index*/) {}
 };
 
 }  // namespace engine

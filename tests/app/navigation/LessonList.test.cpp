@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+
 #include "app/lesson/PlayerScenario.h"
 
 namespace {
@@ -27,6 +32,35 @@ json previewButton(const json& cell) {
     for (const json& child : cell.value("children", json::array()))
         if (child.value("type", "") == "Button") return child;
     return nullptr;
+}
+
+/// The file names of the texture cache's pictures that belong to lessons of chapter 1: their
+/// animation sheets and first screenshots.
+std::set<std::string> lessonPictures(const json& dump) {
+    static const std::regex lessonPicture(R"(ani_m1l\d+\.png|menu1lesson\d+_1\.png)");
+    std::set<std::string> names;
+    for (const json& key : dump["resident"]["cachedTextures"]) {
+        const std::string name = std::filesystem::path(key.get<std::string>()).filename().string();
+        if (std::regex_match(name, lessonPicture)) names.insert(name);
+    }
+    return names;
+}
+
+bool cached(const json& dump, const std::string& name) {
+    for (const json& key : dump["resident"]["cachedTextures"])
+        if (std::filesystem::path(key.get<std::string>()).filename() == name) return true;
+    return false;
+}
+
+/// Gives lessons 5 to `count` of chapter 1 an animation sheet and a first screenshot (lesson
+/// 1's, linked), so that every row of a long list has a lesson's pictures to prepare.
+void givePicturesToLessons(const CourseFixture& course, int count) {
+    const std::filesystem::path shipped = VELOCADE_RESOURCES;
+    for (int lesson = 5; lesson <= count; ++lesson) {
+        const std::string l = std::to_string(lesson);
+        std::filesystem::create_symlink(shipped / "ani_m1l1.png", course.folder() / ("ani_m1l" + l + ".png"));
+        std::filesystem::create_symlink(shipped / "menu1lesson1_1.png", course.folder() / ("menu1lesson" + l + "_1.png"));
+    }
 }
 
 bool hasChildNamed(const json& node, const std::string& name) {
@@ -110,6 +144,39 @@ TEST(LessonList, APreviewTapAsksForAPictureOrAVideoAtTheAddressOfTheSettings) {
     EXPECT_EQ(previews[1]["kind"], "video");
     EXPECT_EQ(previews[1]["address"], "http://127.0.0.1:9/zh/githubPreview_m2l13.mp4");
     EXPECT_EQ(sceneNames(run), std::vector<std::string>{"SceanList"}) << "a preview tap opens no lesson";
+}
+
+TEST(LessonList, KeysThroughALongListHoldThePicturesOfTheChosenLessonOnly) {
+    CourseFixture course;
+    course.setLessonCount(1, 24);
+    givePicturesToLessons(course, 24);
+    std::string script = "wait 1.5\ndump shown.json\n";
+    for (int row = 1; row <= 24; ++row) script += "key downarrow\nwait 0.2\n";
+    const ProgramRun run = play(course, script + "wait 1\ndump end.json", PlayOptions().startingIn("list:1"));
+    const json shown = run.readJson("shown.json");
+    const json end = run.readJson("end.json");
+
+    // A tap opens its lesson a frame after the finger went down: once shown, the list has the
+    // lesson the keys choose first decoded, and with it the player's sheets.
+    EXPECT_EQ(lessonPictures(shown), (std::set<std::string>{"ani_m1l1.png", "menu1lesson1_1.png"}));
+    EXPECT_TRUE(cached(shown, "SceanView1334.pvr.ccz"));
+    EXPECT_EQ(lessonPictures(end), (std::set<std::string>{"ani_m1l24.png", "menu1lesson24_1.png"}));
+    // Less than one picture more than when shown (each of a lesson's two is 4 MB here).
+    EXPECT_LE(end["resident"]["textureBytes"].get<long>(), shown["resident"]["textureBytes"].get<long>() + (1 << 20));
+}
+
+TEST(LessonList, ARowPressedThenScrolledOutOfViewLetsItsLessonsPicturesGo) {
+    CourseFixture course;
+    course.setLessonCount(1, 15);
+    givePicturesToLessons(course, 15);
+    // A finger goes down on row 5, whose lesson is then prepared, and drags it up out of view.
+    std::string script = "wait 1.5\ndown 0 667 579\nwait 0.5\ndump pressed.json\n";
+    for (int y = 529; y >= 79; y -= 50) script += "move 0 667 " + std::to_string(y) + "\nwait 0.02\n";
+    const ProgramRun run = play(course, script + "up 0 667 79\nwait 2\ndump list.json", PlayOptions().startingIn("list:1"));
+    EXPECT_EQ(lessonPictures(run.readJson("pressed.json")), (std::set<std::string>{"ani_m1l5.png", "menu1lesson5_1.png"}));
+    const json dump = run.readJson("list.json");
+    ASSERT_TRUE(cellOfRow(dump, 4).is_null()) << "row 5 is out of view";
+    EXPECT_TRUE(lessonPictures(dump).empty()) << dump["resident"]["cachedTextures"];
 }
 
 }  // namespace

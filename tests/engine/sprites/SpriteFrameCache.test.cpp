@@ -178,4 +178,43 @@ TEST_F(SpriteFrameCacheTest, TheListNamesItsTextureBesideIt) {
     EXPECT_EQ(frame->getTexture(), textures->getTextureForKey(textureOf(second)));
 }
 
+TEST_F(SpriteFrameCacheTest, AKeptSheetIsReadOnceAndOutlivesThePurges) {
+    ASSERT_TRUE(frames->keepSpriteFramesWithFile(first, textureOf(first)));
+    SpriteFrame* hand = frames->getSpriteFrameByName("a.png");
+    ASSERT_NE(hand, nullptr);
+    Texture2D* texture = hand->getTexture();
+    EXPECT_TRUE(frames->hasSpriteFramesFromFile(first));
+
+    // What a scene that goes does; nothing shows the frames now.
+    frames->removeUnusedSpriteFrames();
+    textures->removeUnusedTextures();
+    ASSERT_TRUE(frames->keepSpriteFramesWithFile(first, textureOf(first)));
+    EXPECT_EQ(frames->getSpriteFrameByName("a.png"), hand) << "the same frames: nothing was read again";
+    EXPECT_EQ(textures->getTextureForKey(textureOf(first)), texture);
+    EXPECT_EQ(frames->getSpriteFrameCount(), 2u);
+
+    // Removed by name, it is kept no more.
+    frames->removeSpriteFramesFromFile(first);
+    EXPECT_FALSE(frames->hasSpriteFramesFromFile(first));
+    textures->removeUnusedTextures();
+    EXPECT_EQ(textures->getTextureCount(), 0u);
+}
+
+TEST_F(SpriteFrameCacheTest, AKeptSheetWhoseFrameAnotherSheetTookIsReadAgainOnItsOneTexture) {
+    ASSERT_TRUE(frames->keepSpriteFramesWithFile(first, textureOf(first)));
+    Texture2D* texture = frames->getSpriteFrameByName("a.png")->getTexture();
+    // A lesson's sheet redefines a frame of the player's, and goes with its lesson.
+    const std::string lesson = writeSheet("lesson", {{"b.png", solid(7, 1, 9)}});
+    ASSERT_TRUE(frames->addSpriteFramesWithFile(lesson, textureOf(lesson)));
+    EXPECT_FALSE(frames->hasSpriteFramesFromFile(first));
+    frames->removeSpriteFramesFromFile(lesson);
+    ASSERT_EQ(frames->getSpriteFrameByName("b.png"), nullptr);
+
+    ASSERT_TRUE(frames->keepSpriteFramesWithFile(first, textureOf(first)));
+    ASSERT_NE(frames->getSpriteFrameByName("b.png"), nullptr);
+    EXPECT_EQ(frames->getSpriteFrameByName("b.png")->getOriginalSize(), Size(5, 2));
+    EXPECT_EQ(frames->getSpriteFrameByName("b.png")->getTexture(), texture) << "one copy of the sheet's picture";
+    EXPECT_TRUE(frames->hasSpriteFramesFromFile(first));
+}
+
 }  // namespace
