@@ -81,6 +81,8 @@ bool AppController::configureServices(const LaunchOptions& options, const std::s
     const std::string dataDir =
         fs::absolute(options.dataDir.empty() ? defaultDataDirectory() : options.dataDir, ignored).string();
     engine::FileUtils::getInstance()->setWritablePath(dataDir);
+    // A commit waits for the disk: done on the store's own thread, it never holds up a frame.
+    engine::UserDefault::getInstance()->setCommitsInBackground(true);
     engine::UserDefault::getInstance()->open(dataDir);
     if (options.seed) {
         engine::Random::instance().seed(*options.seed);
@@ -126,6 +128,7 @@ void AppController::shutDown() {
     installPlatform(nullptr);
     engine::Director::getInstance()->reset();
     engine::UserDefault::getInstance()->close();
+    engine::UserDefault::getInstance()->setCommitsInBackground(false);
     engine::EventLog::instance().close();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/data/UserDefault.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionCrossFade.h"
 #include "engine/input/EventDispatcher.h"
@@ -660,6 +661,7 @@ void SceanView::finishLesson() {
 }
 
 void SceanView::recordFinishedLesson() {
+    const engine::UserDefault::Batch oneLesson;  // all of the lesson's rewards, or none
     state::Global& g = global();
     g.markLessonRead(g.currentChapter, g.currentLesson);
     g.addFinishedLesson();

@@ -5,6 +5,7 @@
 
 #include "animation/GlobalSceanView.h"
 #include "engine/core/Director.h"
+#include "engine/data/UserDefault.h"
 #include "engine/input/Touch.h"
 #include "engine/sprites/Sprite.h"
 #include "navigation/SceneSheets.h"
@@ -128,6 +129,7 @@ void SceanDaTi::storeCounters() {
 }
 
 void SceanDaTi::finishGroup(int nextPosition) {
+    const engine::UserDefault::Batch oneGroup;
     // Past the category's last question the next visit starts again from the first.
     storePosition(nextPosition > static_cast<int>(_questions.size()) ? 1 : nextPosition);
     state::Global& g = global();
@@ -261,6 +263,9 @@ void SceanDaTi::showSubmitPrompt() {
 }
 
 void SceanDaTi::answer() {
+    // The score, the counters, the wrong-answer mark and the next position are kept together:
+    // a kill in between must not count the question again.
+    const engine::UserDefault::Batch oneAnswer;
     const Question& question = _questions[static_cast<std::size_t>(_current - 1)];
     std::set<int> selected;
     for (int line = 1; line <= Question::kOptionCount; ++line)

@@ -48,14 +48,7 @@ std::string timestamp() {
 
 }  // namespace
 
-/// A value as read, copied out so that the read statement is reset (and its lock dropped)
-/// before the caller looks at it.
-struct UserDefault::Stored {
-    int type = SQLITE_NULL;
-    long long integer = 0;
-    double real = 0.0;
-    std::string text;
-};
+static_assert(SQLITE_NULL == 5, "Stored's default type");
 
 UserDefault* UserDefault::getInstance() {
     // Never destroyed: a store closed at exit commits what the program wrote last.
@@ -67,6 +60,12 @@ UserDefault::~UserDefault() { close(); }
 
 bool UserDefault::open(const std::string& directory) {
     close();
+    const bool opened = openIn(directory);
+    if (_background) loadSnapshot();
+    return opened;
+}
+
+bool UserDefault::openIn(const std::string& directory) {
     _reportedFaults.clear();
     std::error_code ec;
     fs::create_directories(directory, ec);
@@ -186,14 +185,18 @@ void UserDefault::closeConnection() {
     sqlite3_close(_db);
     _db = nullptr;
     _path.clear();
-    _inTransaction = _writeFailed = false;
     _pending.clear();
     _mode = Mode::Memory;
+    const std::lock_guard<std::mutex> hold(_lock);
+    _unsettled.clear();
+    _snapshot.clear();
 }
 
 void UserDefault::close() {
     if (!_db) return;
+    _batchDepth = 0;  // a batch cut short by the end still keeps its writes
     flush();
+    stopCommitter();
     closeConnection();
 }
 
@@ -216,8 +219,41 @@ UserDefault::Stored UserDefault::readValue(const std::string& key) {
     return stored;
 }
 
+UserDefault::Stored UserDefault::lookUp(const std::string& key) {
+    {
+        const std::lock_guard<std::mutex> hold(_lock);
+        if (const auto unsettled = _unsettled.find(key); unsettled != _unsettled.end())
+            return Stored{SQLITE_INTEGER, unsettled->second.value, 0.0, {}};
+        if (_background) {
+            const auto stored = _snapshot.find(key);
+            return stored == _snapshot.end() ? Stored{} : stored->second;
+        }
+    }
+    // Only the committing thread touches the connection while it runs.
+    return readValue(key);
+}
+
+void UserDefault::loadSnapshot() {
+    if (!_db) openInMemory();
+    std::unordered_map<std::string, Stored> rows;
+    sqlite3_stmt* all = nullptr;
+    int code = sqlite3_prepare_v2(_db, "SELECT key, value FROM defaults", -1, &all, nullptr);
+    while (code == SQLITE_OK && (code = sqlite3_step(all)) == SQLITE_ROW) {
+        Stored& stored = rows[reinterpret_cast<const char*>(sqlite3_column_text(all, 0))];
+        stored.type = sqlite3_column_type(all, 1);
+        stored.integer = sqlite3_column_int64(all, 1);
+        stored.real = sqlite3_column_double(all, 1);
+        if (stored.type == SQLITE_TEXT) stored.text = reinterpret_cast<const char*>(sqlite3_column_text(all, 1));
+        code = SQLITE_OK;
+    }
+    if (code != SQLITE_DONE) reportFault(std::string("cannot read (") + sqlite3_errmsg(_db) + ")");
+    sqlite3_finalize(all);
+    const std::lock_guard<std::mutex> hold(_lock);
+    _snapshot = std::move(rows);
+}
+
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
-    const Stored stored = readValue(key);
+    const Stored stored = lookUp(key);
     switch (stored.type) {
         case SQLITE_NULL: return defaultValue;
         case SQLITE_INTEGER: return clampToInt(stored.integer);
@@ -236,7 +272,7 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
-    const Stored stored = readValue(key);
+    const Stored stored = lookUp(key);
     switch (stored.type) {
         case SQLITE_NULL: return defaultValue;
         case SQLITE_INTEGER: return stored.integer != 0;
@@ -255,23 +291,12 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
 void UserDefault::writeValue(const std::string& key, long long value) {
     if (!_db) openInMemory();
     if (_mode == Mode::ReadOnly) return;  // said once when the store was opened
-    if (!_inTransaction) {
-        _inTransaction = true;
-        if (exec(_db, "BEGIN IMMEDIATE") != SQLITE_OK) {
-            _writeFailed = true;
-            reportFault(std::string("cannot start a write (") + sqlite3_errmsg(_db) + ")");
-        }
+    const Write write{key, value, ++_writeNumber};
+    {
+        const std::lock_guard<std::mutex> hold(_lock);
+        _unsettled[key] = Unsettled{value, write.number};
     }
-    _pending.emplace_back(key, value);
-    if (_writeFailed) return;  // the whole transaction is dropped at the flush
-    sqlite3_reset(_upsert);
-    sqlite3_bind_text(_upsert, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(_upsert, 2, value);
-    if (sqlite3_step(_upsert) != SQLITE_DONE) {
-        _writeFailed = true;
-        reportFault(std::string("cannot write (") + sqlite3_errmsg(_db) + ")");
-    }
-    sqlite3_reset(_upsert);
+    _pending.push_back(write);
 }
 
 void UserDefault::setIntegerForKey(const std::string& key, int value) { writeValue(key, value); }
@@ -279,29 +304,134 @@ void UserDefault::setIntegerForKey(const std::string& key, int value) { writeVal
 void UserDefault::setBoolForKey(const std::string& key, bool value) { writeValue(key, value ? 1 : 0); }
 
 void UserDefault::flush() {
-    if (!_db || !_inTransaction) return;
-    // A transaction with a failed write is dropped whole: writes flushed together belong
-    // together (a tip's count and the total of tips).
-    if (_writeFailed)
-        rollback();
-    else
-        commit();
-    _inTransaction = _writeFailed = false;
-    _pending.clear();
-}
-
-void UserDefault::commit() {
-    recordWrites("storing");
-    if (exec(_db, "COMMIT") != SQLITE_OK) {
-        reportFault(std::string("the last changes could not be saved (") + sqlite3_errmsg(_db) + ")");
-        rollback();
+    if (_batchDepth > 0) {
+        _flushAfterBatch = true;
         return;
     }
-    ++_commits;
-    recordWrites("stored");
-    if (!_reportedFaults.empty()) {
-        log::info("the progress store " + _path + " is being written again");
-        _reportedFaults.clear();
+    if (!_db || _pending.empty()) return;
+    Writes writes = std::move(_pending);
+    _pending.clear();
+    if (!_background) {
+        commitWrites(writes);
+        return;
+    }
+    startCommitter();
+    {
+        const std::lock_guard<std::mutex> hold(_lock);
+        _queue.push_back(std::move(writes));
+    }
+    _changed.notify_all();
+}
+
+UserDefault::Batch::Batch() { ++getInstance()->_batchDepth; }
+
+UserDefault::Batch::~Batch() {
+    UserDefault* store = getInstance();
+    if (store->_batchDepth == 0 || --store->_batchDepth > 0 || !store->_flushAfterBatch) return;
+    store->_flushAfterBatch = false;
+    store->flush();
+}
+
+void UserDefault::commitWrites(const Writes& writes) {
+    // Writes flushed together belong together (a tip's count and the total of tips): one that
+    // fails drops them all.
+    recordWrites("storing", writes);
+    const bool committed = applyWrites(writes);
+    if (committed) {
+        ++_commits;
+        recordWrites("stored", writes);
+        if (!_reportedFaults.empty()) {
+            log::info("the progress store " + _path + " is being written again");
+            _reportedFaults.clear();
+        }
+    } else {
+        rollback();
+    }
+    settle(writes, committed);
+}
+
+bool UserDefault::applyWrites(const Writes& writes) {
+    if (exec(_db, "BEGIN IMMEDIATE") != SQLITE_OK) {
+        reportFault(std::string("cannot start a write (") + sqlite3_errmsg(_db) + ")");
+        return false;
+    }
+    for (const Write& write : writes) {
+        sqlite3_reset(_upsert);
+        sqlite3_bind_text(_upsert, 1, write.key.c_str(), static_cast<int>(write.key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(_upsert, 2, write.value);
+        const int code = sqlite3_step(_upsert);
+        sqlite3_reset(_upsert);
+        if (code != SQLITE_DONE) {
+            reportFault(std::string("cannot write (") + sqlite3_errmsg(_db) + ")");
+            return false;
+        }
+    }
+    if (exec(_db, "COMMIT") != SQLITE_OK) {
+        reportFault(std::string("the last changes could not be saved (") + sqlite3_errmsg(_db) + ")");
+        return false;
+    }
+    return true;
+}
+
+void UserDefault::settle(const Writes& writes, bool committed) {
+    // After a rollback, what is read is what the file holds again. Read here, on the thread
+    // that owns the connection, before the lock is taken.
+    std::vector<Stored> fileValues;
+    if (!committed && _background)
+        for (const Write& write : writes) fileValues.push_back(readValue(write.key));
+    const std::lock_guard<std::mutex> hold(_lock);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const Write& write = writes[i];
+        if (_background)
+            _snapshot[write.key] = committed ? Stored{SQLITE_INTEGER, write.value, 0.0, {}} : fileValues[i];
+        // A later write of the key, still on its way, stays what is read.
+        if (const auto unsettled = _unsettled.find(write.key);
+            unsettled != _unsettled.end() && unsettled->second.number == write.number)
+            _unsettled.erase(unsettled);
+    }
+}
+
+void UserDefault::setCommitsInBackground(bool background) {
+    if (background == _background) return;
+    if (!background) stopCommitter();
+    _background = background;
+    if (background && _db) loadSnapshot();
+}
+
+void UserDefault::startCommitter() {
+    if (_committer.joinable()) return;
+    _stopping = false;
+    _committer = std::thread([this] { runCommitter(); });
+}
+
+void UserDefault::waitForCommits() {
+    std::unique_lock<std::mutex> hold(_lock);
+    _changed.wait(hold, [this] { return _queue.empty() && !_committing; });
+}
+
+void UserDefault::stopCommitter() {
+    if (!_committer.joinable()) return;
+    {
+        const std::lock_guard<std::mutex> hold(_lock);
+        _stopping = true;  // after what is queued: nothing flushed is left behind
+    }
+    _changed.notify_all();
+    _committer.join();
+}
+
+void UserDefault::runCommitter() {
+    std::unique_lock<std::mutex> hold(_lock);
+    for (;;) {
+        _changed.wait(hold, [this] { return !_queue.empty() || _stopping; });
+        if (_queue.empty()) return;
+        Writes writes = std::move(_queue.front());
+        _queue.pop_front();
+        _committing = true;
+        hold.unlock();
+        commitWrites(writes);
+        hold.lock();
+        _committing = false;
+        _changed.notify_all();
     }
 }
 
@@ -310,9 +440,9 @@ void UserDefault::rollback() {
     if (!sqlite3_get_autocommit(_db)) exec(_db, "ROLLBACK");
 }
 
-void UserDefault::recordWrites(const char* event) const {
+void UserDefault::recordWrites(const char* event, const Writes& writes) const {
     if (_mode != Mode::File) return;  // nothing is kept, so nothing is said to be
-    for (const auto& [key, value] : _pending) EventLog::instance().record(event, {{"key", key}, {"value", value}});
+    for (const Write& write : writes) EventLog::instance().record(event, {{"key", write.key}, {"value", write.value}});
 }
 
 void UserDefault::reportFault(const std::string& what) {

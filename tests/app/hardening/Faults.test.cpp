@@ -51,13 +51,7 @@ class Faults : public ::testing::Test {
 protected:
     void SetUp() override {
         course.setLesson(1, 1, {tapAt("{400,300}")});
-        json bank = json::array();
-        for (int i = 1; i <= 12; ++i) bank.push_back(quizRecord("Question " + std::to_string(i), "1", {"语法"}));
-        course.setQuiz({{"quiz", bank},
-                        {"quiz-en", json::array()},
-                        {"mianShiTi1", json::array()},
-                        {"mianShiTi2", json::array()},
-                        {"mianShiTi3", json::array()}});
+        course.setQuiz(oneCategoryQuiz(12));
         root = fs::temp_directory_path() / ("velocade-faults-" + std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(dataDir());

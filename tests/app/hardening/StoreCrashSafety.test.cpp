@@ -35,13 +35,7 @@ constexpr unsigned kSeed = 20261214;
 /// A course of four one-tap lessons in chapter 1 and a bank of single-choice questions.
 void prepareCourse(CourseFixture& course) {
     for (int lesson = 1; lesson <= 4; ++lesson) course.setLesson(1, lesson, {tapAt("{400,300}")});
-    json bank = json::array();
-    for (int i = 1; i <= 40; ++i) bank.push_back(quizRecord("Question " + std::to_string(i), "1", {"语法"}));
-    course.setQuiz({{"quiz", bank},
-                    {"quiz-en", json::array()},
-                    {"mianShiTi1", json::array()},
-                    {"mianShiTi2", json::array()},
-                    {"mianShiTi3", json::array()}});
+    course.setQuiz(oneCategoryQuiz(40));
 }
 
 /// Finishes the lessons one after another, through the offer of the next lesson.

@@ -28,6 +28,16 @@ nlohmann::json interviewRecord(const std::string& question, const std::string& a
     return {{"question", question}, {"answer", answer}};
 }
 
+nlohmann::json oneCategoryQuiz(int questions) {
+    nlohmann::json bank = nlohmann::json::array();
+    for (int i = 1; i <= questions; ++i) bank.push_back(quizRecord("Question " + std::to_string(i), "1", {"语法"}));
+    return {{"quiz", bank},
+            {"quiz-en", nlohmann::json::array()},
+            {"mianShiTi1", nlohmann::json::array()},
+            {"mianShiTi2", nlohmann::json::array()},
+            {"mianShiTi3", nlohmann::json::array()}};
+}
+
 std::string tapDesign(float x, float y) {
     return "tap " + std::to_string(std::lround(x)) + " " + std::to_string(std::lround(kScreenHeight - y)) + "\n";
 }

@@ -15,6 +15,9 @@ nlohmann::json quizRecord(const std::string& text, const std::string& right, con
                           const std::vector<std::string>& answers = {"A", "B", "C", "D"});
 /// An interview record.
 nlohmann::json interviewRecord(const std::string& question, const std::string& answer);
+/// A whole "quiz.plist": `questions` single-choice questions (option 1 right) of the first
+/// Chinese category, and nothing else.
+nlohmann::json oneCategoryQuiz(int questions);
 
 /// "tap X Y" (view pixels) for the design point (x, y) of the 1334 x 750 screen, with a line end.
 std::string tapDesign(float x, float y);

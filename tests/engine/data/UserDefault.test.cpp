@@ -9,11 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/EventLog.h"
@@ -201,8 +204,9 @@ TEST_F(UserDefaultTest, UnreadableStoresFoundOneAfterAnotherAreAllKept) {
 
 namespace {
 
-/// The system's file layer, with writes that fail as on a full disk while `full` is set.
-/// Installed as the default while it lives, so the store uses it without knowing.
+/// The system's file layer, with writes that fail as on a full disk while `full` is set, and
+/// writes and syncs that wait while `held` is set (a slow disk). Installed as the default while
+/// it lives, so the store uses it without knowing.
 class FullDiskFiles {
 public:
     FullDiskFiles() {
@@ -221,7 +225,14 @@ public:
     FullDiskFiles(const FullDiskFiles&) = delete;
     FullDiskFiles& operator=(const FullDiskFiles&) = delete;
 
-    bool full = false;
+    std::atomic<bool> full = false;
+    std::atomic<bool> held = false;
+    std::atomic<int> waiting = 0;  // calls held up now
+
+    /// Blocks until a call waits for the held disk.
+    void awaitHeldCall() const {
+        while (waiting == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
 private:
     // Our header, then the real file; every call but a write goes straight through.
@@ -240,14 +251,24 @@ private:
         if (code == SQLITE_OK && real(file)->pMethods) file->pMethods = &kMethods;
         return code;
     }
+    static void waitWhileHeld(sqlite3_file* f) {
+        FullDiskFiles* owner = reinterpret_cast<File*>(f)->owner;
+        ++owner->waiting;
+        while (owner->held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        --owner->waiting;
+    }
     static int write(sqlite3_file* f, const void* data, int n, sqlite3_int64 at) {
+        waitWhileHeld(f);
         if (reinterpret_cast<File*>(f)->owner->full) return SQLITE_FULL;
         return realMethods(f).xWrite(real(f), data, n, at);
     }
     static int close(sqlite3_file* f) { return realMethods(f).xClose(real(f)); }
     static int read(sqlite3_file* f, void* data, int n, sqlite3_int64 at) { return realMethods(f).xRead(real(f), data, n, at); }
     static int truncate(sqlite3_file* f, sqlite3_int64 size) { return realMethods(f).xTruncate(real(f), size); }
-    static int sync(sqlite3_file* f, int flags) { return realMethods(f).xSync(real(f), flags); }
+    static int sync(sqlite3_file* f, int flags) {
+        waitWhileHeld(f);
+        return realMethods(f).xSync(real(f), flags);
+    }
     static int fileSize(sqlite3_file* f, sqlite3_int64* size) { return realMethods(f).xFileSize(real(f), size); }
     static int lock(sqlite3_file* f, int level) { return realMethods(f).xLock(real(f), level); }
     static int unlock(sqlite3_file* f, int level) { return realMethods(f).xUnlock(real(f), level); }
@@ -341,4 +362,96 @@ TEST_F(UserDefaultTest, AWriteThatFailsIsRolledBackWithItsTransactionReportedOnc
     ASSERT_TRUE(store->open(dir.string()));
     EXPECT_EQ(store->getIntegerForKey("TotalScore"), 50);
     EXPECT_EQ(store->getIntegerForKey("tipReaded_3"), 0);
+}
+
+TEST_F(UserDefaultTest, InTheBackgroundAFlushDoesNotWaitForTheDiskAndReadsSeeTheWritesAtOnce) {
+    FullDiskFiles files;
+    RecordedEvents events;
+    store->setCommitsInBackground(true);
+    ASSERT_TRUE(store->open(dir.string()));
+    store->setIntegerForKey("TotalScore", 40);
+    store->flush();
+    store->waitForCommits();
+
+    files.held = true;  // the disk takes its time
+    store->setIntegerForKey("TotalScore", 45);
+    store->setBoolForKey("CuotTi_9", true);
+    store->flush();  // returns while the commit waits for the disk
+    files.awaitHeldCall();
+    EXPECT_EQ(store->getIntegerForKey("TotalScore"), 45);
+    EXPECT_TRUE(store->getBoolForKey("CuotTi_9"));
+    store->setIntegerForKey("TotalScore", 50);  // written while the commit before is under way
+    store->flush();
+    EXPECT_EQ(store->getIntegerForKey("TotalScore"), 50);
+    EXPECT_EQ(events.lines().back(), "storing CuotTi_9=1") << "announced, not yet stored";
+
+    files.held = false;
+    store->waitForCommits();
+    EXPECT_EQ(readRaw("TotalScore"), "50");
+    EXPECT_EQ(events.lines(), (std::vector<std::string>{"storing TotalScore=40", "stored TotalScore=40",
+                                                        "storing TotalScore=45", "storing CuotTi_9=1",
+                                                        "stored TotalScore=45", "stored CuotTi_9=1",
+                                                        "storing TotalScore=50", "stored TotalScore=50"}));
+    store->setCommitsInBackground(false);
+}
+
+TEST_F(UserDefaultTest, InTheBackgroundAFailedCommitShowsTheFileAgainButNotOverALaterWrite) {
+    FullDiskFiles files;
+    store->setCommitsInBackground(true);
+    ASSERT_TRUE(store->open(dir.string()));
+    store->setIntegerForKey("TotalScore", 40);
+    store->setIntegerForKey("tipReadedTotal", 2);
+    store->flush();
+    store->waitForCommits();
+
+    files.full = true;
+    files.held = true;
+    store->setIntegerForKey("TotalScore", 45);
+    store->setIntegerForKey("tipReadedTotal", 3);
+    store->flush();
+    files.awaitHeldCall();
+    store->setIntegerForKey("tipReadedTotal", 7);  // after the failing commit began: still to come
+    files.held = false;
+    store->waitForCommits();
+    EXPECT_EQ(store->getIntegerForKey("TotalScore"), 40) << "what the file holds";
+    EXPECT_EQ(store->getIntegerForKey("tipReadedTotal"), 7) << "the later write, not yet flushed";
+
+    files.full = false;
+    store->flush();
+    store->close();  // commits what was flushed
+    store->setCommitsInBackground(false);
+    EXPECT_EQ(readRaw("TotalScore"), "40");
+    EXPECT_EQ(readRaw("tipReadedTotal"), "7");
+}
+
+TEST_F(UserDefaultTest, WritesMadeInABatchAreCommittedTogetherWhateverFlushesComeBetween) {
+    FullDiskFiles files;
+    ASSERT_TRUE(store->open(dir.string()));
+    const long long commits = store->commitCount();
+    {
+        const UserDefault::Batch answer;
+        store->setIntegerForKey("TotalScore", 15);
+        store->flush();
+        {
+            const UserDefault::Batch inner;
+            store->setIntegerForKey("ShuaTi_1_current", 3);
+            store->flush();
+        }
+        EXPECT_EQ(readRaw("TotalScore"), "missing") << "nothing before the outermost batch ends";
+        EXPECT_EQ(store->getIntegerForKey("ShuaTi_1_current"), 3);
+    }
+    EXPECT_EQ(store->commitCount(), commits + 1);
+    EXPECT_EQ(readRaw("TotalScore"), "15");
+    EXPECT_EQ(readRaw("ShuaTi_1_current"), "3");
+
+    files.full = true;  // the disk fills up in the middle of an answer: all of it goes
+    {
+        const UserDefault::Batch answer;
+        store->setIntegerForKey("TotalScore", 20);
+        store->flush();
+        store->setIntegerForKey("ShuaTi_1_current", 4);
+        store->flush();
+    }
+    EXPECT_EQ(store->getIntegerForKey("TotalScore"), 15);
+    EXPECT_EQ(store->getIntegerForKey("ShuaTi_1_current"), 3);
 }
