@@ -12,8 +12,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/TransitionCrossFade.h"
 #include "engine/input/Touch.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/sprites/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "navigation/SceanList.h"
 #include "navigation/SceneSheets.h"
 #include "navigation/SceneTouches.h"
@@ -64,6 +66,19 @@ const HomeRow& homeRowFor(int screenClass, float width) {
 
 std::string indexSheetName(float width) {
     return std::string(global().isEnglish ? "En" : "") + "SceanIndex" + sheetSuffix(width);
+}
+
+/// A plain grey square with the chapter's number, where its icon cannot be drawn: the learner
+/// still sees and reaches every chapter.
+engine::Node* placeholderIcon(int chapter, float side) {
+    auto* icon = engine::Node::create();
+    icon->setContentSize({side, side});
+    icon->setAnchorPoint({0.5f, 0.5f});
+    icon->addChild(engine::LayerColor::create({120, 120, 128, 255}, side, side));
+    auto* number = engine::Label::create(std::to_string(chapter), "fonts/arial.ttf", side * 0.4f);
+    number->setPosition(side / 2, side / 2);
+    icon->addChild(number);
+    return icon;
 }
 
 }  // namespace
@@ -142,9 +157,12 @@ void SceanIndex::askForReviewWhenDue() {
 
 void SceanIndex::addChapterIcons() {
     for (int chapter = 1; chapter <= kChapters; ++chapter) {
-        engine::Sprite* icon = animation::spriteFromFrame("icon" + std::to_string(chapter) + ".png");
-        if (!icon) continue;
         const engine::Vec2 at = iconPosition(_layout, chapter);
+        engine::Sprite* icon = animation::spriteFromFrame("icon" + std::to_string(chapter) + ".png");
+        if (!icon) {
+            state::Global::placeChild(this, placeholderIcon(chapter, _layout.iconSpacing * 0.7f), chapter, false, at.x, at.y);
+            continue;
+        }
         state::Global::placeChild(this, icon, chapter, true, at.x, at.y);
         icon->setOpacity(0);
         icon->runAction(engine::Sequence::create(

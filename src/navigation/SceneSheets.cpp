@@ -1,5 +1,7 @@
 #include "navigation/SceneSheets.h"
 
+#include <map>
+
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrameCache.h"
@@ -25,12 +27,35 @@ int pictureVariant(float visibleWidth) {
     return 2048;
 }
 
+namespace {
+
+// Scenes holding each sheet. A scene may be built before the one it replaces is destroyed, and
+// both may use the same sheet (a quiz result after a quiz result): the sheet goes with the last.
+std::map<std::string, int>& holders() {
+    static std::map<std::string, int> counts;
+    return counts;
+}
+
+}  // namespace
+
 void addSheet(const std::string& base) {
-    if (!engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(base + ".pv.plist", base + ".pvr.ccz"))
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    int& held = holders()[base];
+    if (held > 0 && frames->hasSpriteFramesFromFile(base + ".pv.plist")) {
+        ++held;
+        return;
+    }
+    if (!frames->addSpriteFramesWithFile(base + ".pv.plist", base + ".pvr.ccz")) {
         engine::log::error("sheet " + base + " could not be loaded; its pictures are left out");
+        return;
+    }
+    ++held;
 }
 
 void removeSheet(const std::string& base) {
+    const auto held = holders().find(base);
+    if (held != holders().end() && --held->second > 0) return;
+    if (held != holders().end()) holders().erase(held);
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(base + ".pv.plist");
 }
 

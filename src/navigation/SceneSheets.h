@@ -16,13 +16,12 @@ std::string topSheetName(float visibleWidth);
 /// their own (the picture back button, the preview button).
 int pictureVariant(float visibleWidth);
 
-/// Adds the frames of `base` + ".pv.plist" (texture `base` + ".pvr.ccz"); a sheet that cannot
-/// be read is reported once and its pictures are left out of the scene.
+/// Adds the frames of `base` + ".pv.plist" (texture `base` + ".pvr.ccz") for one more holder; a
+/// sheet that cannot be read is reported once and its pictures are left out of the scene.
 void addSheet(const std::string& base);
-/// Removes the frames of `base` + ".pv.plist" from the frame cache.
+/// Ends one holder's use of `base`: the frames leave the frame cache with the last holder.
 void removeSheet(const std::string& base);
-/// What a scene does with its sheet when it is destroyed: removes the frames of `base` +
-/// ".pv.plist", then purges the textures nothing uses any more. Frames of other sheets stay even
+/// What a scene does with its sheet when it is destroyed: removeSheet, then purges the textures nothing uses any more. Frames of other sheets stay even
 /// when no sprite shows them yet: the next scene may have loaded its sheet already and build its
 /// sprites later.
 void releaseSheet(const std::string& base);

@@ -2,6 +2,7 @@
 
 #include <plist/plist.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -12,6 +13,9 @@ namespace engine {
 namespace {
 
 constexpr int kFormatVersion = 3;
+// No picture of the program is larger than a texture can be; a frame claiming more (or an
+// offset that far) would be drawn out of sight or blow up the quads made from it.
+constexpr float kLargestExtent = 16384;
 
 /// The pair under `key`: `fallback` when the key is missing, and also, with a warning, when
 /// its text is malformed.
@@ -22,6 +26,15 @@ Vec2 pairAt(const ValueMap& entry, const std::string& key, Vec2 fallback, const 
     log::warning(where + ": malformed \"" + key + "\" \"" + value.asString() + "\"; using " +
                  pairToString(fallback.x, fallback.y));
     return fallback;
+}
+
+/// True when the frame's trimmed box can lie inside its whole picture, and that picture is no
+/// larger than a texture.
+bool plausibleTrim(const SheetFrame& frame) {
+    const Size& source = frame.sourceSize;
+    const bool sizeFits = source.width > 0 && source.height > 0 && source.width <= kLargestExtent &&
+                          source.height <= kLargestExtent;
+    return sizeFits && std::abs(frame.offset.x) <= source.width && std::abs(frame.offset.y) <= source.height;
 }
 
 std::optional<SheetFrame> frameFrom(const std::string& name, const Value& value, const std::string& sheetName) {
@@ -40,6 +53,12 @@ std::optional<SheetFrame> frameFrom(const std::string& name, const Value& value,
     frame.offset = pairAt(entry, "offset", {}, where);
     const Vec2 source = pairAt(entry, "sourceSize", {rect->size.width, rect->size.height}, where);
     frame.sourceSize = {source.x, source.y};
+    if (!plausibleTrim(frame)) {
+        log::warning(where + ": impossible offset " + pairToString(frame.offset.x, frame.offset.y) + " or size " +
+                     pairToString(source.x, source.y) + "; drawn untrimmed");
+        frame.offset = {};
+        frame.sourceSize = rect->size;
+    }
     return frame;
 }
 

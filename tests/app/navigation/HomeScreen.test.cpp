@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/lesson/PlayerScenario.h"
 
 namespace {
@@ -109,6 +112,17 @@ TEST(HomeScreen, ATapBetweenIconsDoesNothingAndAnIconOpensItsChapterEvenWhileFad
     EXPECT_EQ(run.readJson("between.json")["scene"], "SceanIndex");
     EXPECT_EQ(sceneNames(run), (std::vector<std::string>{"SceanIndex", "SceanList"}));
     EXPECT_EQ(soundsOf(run), std::vector<std::string>{"click.mp3"});
+    EXPECT_EQ(run.readJson("list.json")["app"]["chapter"], 2);
+}
+
+TEST(HomeScreen, AnUnreadableSheetOfIconsStillShowsEveryChapterAndOpensIt) {
+    CourseFixture course;
+    const std::filesystem::path sheet = course.folder() / "SceanIndex1334.pv.plist";
+    std::filesystem::remove(sheet);  // a link to the shipped sheet: replaced, not written through
+    std::ofstream(sheet) << "not a property list";
+    const ProgramRun run = play(course, "wait 1\ndump home.json\nshot home.png\ntap 425 314\nwait 1.5\ndump list.json", home());
+    const json dump = run.readJson("home.json");
+    for (int chapter = 1; chapter <= kChapters; ++chapter) EXPECT_FALSE(nodeTagged(dump, chapter).is_null()) << chapter;
     EXPECT_EQ(run.readJson("list.json")["app"]["chapter"], 2);
 }
 

@@ -206,6 +206,8 @@ TEST(QuizRandom, AnEmptyCategoryGivesAnEmptyResultAndAnEmptyBankSaysSo) {
     course.setQuiz(quizFile(json::array(), singleChoiceQuestions(1, "Grammar")));
     const ProgramRun run = play(course,
                                 std::string(kOpenMenu) + QuizTaps::menuTile(2) + "wait 1.5\ndump empty-category.json\n" +
+                                    QuizTaps::resultContinue() + "wait 2\nkey escape\n" + kSceneChange +
+                                    "dump after-continue.json\n" + QuizTaps::menuTile(2) + "wait 1.5\n" +
                                     QuizTaps::resultBack() + kOpenMenu + QuizTaps::menuTile(12) + kSceneChange +
                                     "wait 0.5\ndump empty-draw.json\n" + QuizTaps::firstButton() + QuizTaps::back() + kSceneChange +
                                     "dump back.json\n",
@@ -214,6 +216,8 @@ TEST(QuizRandom, AnEmptyCategoryGivesAnEmptyResultAndAnEmptyBankSaysSo) {
     EXPECT_EQ(emptyCategory["scene"], "SceanShuaTiResult");
     EXPECT_FALSE(labelWithText(emptyCategory, "0%").is_null());
     EXPECT_FALSE(labelWithText(emptyCategory, "Bad").is_null());
+    // Continue gives the empty category's result again, which has its buttons: Esc leaves it.
+    EXPECT_EQ(run.readJson("after-continue.json")["scene"], "SceanShuaTi");
     const json emptyDraw = run.readJson("empty-draw.json");
     EXPECT_EQ(emptyDraw["scene"], "SceanDaTiSuiJi");
     EXPECT_EQ(textOf(emptyDraw, 11), "There are no questions to draw yet.");

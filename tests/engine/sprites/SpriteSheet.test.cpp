@@ -177,8 +177,9 @@ TEST_F(SpriteSheetTest, HandWrittenFramesOutsideTheTextureOrMalformedAreSkippedW
     auto* frames = SpriteFrameCache::getInstance();
     const int problems = log::problemCount();
     ASSERT_TRUE(frames->addSpriteFramesWithFile(kFixtures + "edges.pv.plist", texture));
-    // tooTall, outside, negative, malformed, empty; and badOffset's offset.
-    EXPECT_EQ(log::problemCount(), problems + 6);
+    // tooTall, outside, negative, malformed, empty; badOffset's offset, farOffset's and
+    // hugeSource's impossible geometry.
+    EXPECT_EQ(log::problemCount(), problems + 8);
 
     struct Kept {
         const char* name;
@@ -192,6 +193,9 @@ TEST_F(SpriteSheetTest, HandWrittenFramesOutsideTheTextureOrMalformedAreSkippedW
         {"turned.png", {4, 0, 8, 12}, true, {0, 0}, {8, 12}},  // stored as 12x8: fits exactly
         {"bare.png", {0, 4, 2, 2}, false, {0, 0}, {2, 2}},
         {"badOffset.png", {2, 4, 2, 2}, false, {0, 0}, {4, 4}},
+        // Drawn as if untrimmed rather than somewhere far out of sight.
+        {"farOffset.png", {4, 4, 2, 2}, false, {0, 0}, {2, 2}},
+        {"hugeSource.png", {6, 4, 2, 2}, false, {0, 0}, {2, 2}},
     };
     EXPECT_EQ(frames->getSpriteFrameCount(), std::size(kept));
     for (const Kept& k : kept) {
