@@ -73,7 +73,11 @@ bool AppController::configureServices(const LaunchOptions& options, const std::s
     const std::string resources = options.resourcesDir.empty()
                                       ? (fs::path(executablePath).parent_path() / "resources").string()
                                       : options.resourcesDir;
-    if (!fs::is_directory(resources)) engine::log::warning("resource folder " + resources + " does not exist");
+    if (!fs::is_directory(resources)) {
+        // Nothing can be shown without it: one clear message, not one for every missing file.
+        engine::log::error("no resource folder at " + resources + "; give the folder with --resources DIR");
+        return false;
+    }
     std::error_code unresolved;
     engine::FileUtils::getInstance()->setSearchPaths({fs::absolute(resources, unresolved).string()});
     // Made absolute: files in the data directory are found by absolute path, as are resources.

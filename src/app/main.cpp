@@ -1,6 +1,7 @@
 // Velocade: interactive lessons in app development.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,9 @@ int main(int argc, char** argv) {
     }
     sAppDelegate.setStartTarget(options->start);
     app::AppController controller;
-    return controller.run(*options, argv[0]);
+    // The program's own file, wherever it was started from (PATH, a link): its resources lie
+    // beside it.
+    std::error_code unknown;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    return controller.run(*options, unknown ? std::string(argv[0]) : self.string());
 }

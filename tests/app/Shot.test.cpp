@@ -51,9 +51,12 @@ TEST(Shot, AShotShowsTheSceneAsItIsThenWhateverShotsCameBefore) {
 }
 
 TEST(Shot, AShotThatCannotBeWrittenFailsTheRunWithAReason) {
-    const auto run = runProgram("wait 0.1\nshot no/such/folder/a.png\n");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("no/such/folder/a.png"), std::string::npos) << run.output;
+    // No such folder; a disk with no room left (every write fails, as on a full disk).
+    for (const std::string path : {"no/such/folder/a.png", "/dev/full"}) {
+        const auto run = runProgram("wait 0.1\nshot " + path + "\n");
+        EXPECT_EQ(run.status, 1) << path;
+        EXPECT_NE(run.output.find(path), std::string::npos) << run.output;
+    }
 }
 
 TEST(Shot, TheWindowWritesItsFrameToo) {

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "ProgramRun.h"
 
@@ -58,6 +64,7 @@ TEST(Startup, MistakesAreRefusedWithAReason) {
         const char* script;
         std::vector<std::string> args;
         const char* says;
+        int status = 2;
     };
     const Case cases[] = {
         {"wait 1\nfly 3 4\n", {}, "line 2: unknown command \"fly\""},
@@ -66,12 +73,32 @@ TEST(Startup, MistakesAreRefusedWithAReason) {
         {"wait 1\n", {"--start", "lesson:12:1"}, "the course has no lesson 1 in chapter 12"},
         {"wait 1\n", {"--size", "big"}, "is not a valid WxH"},
         {"wait 1\n", {"--start", "lesson:x"}, "is not a valid WHERE"},
+        {"wait 1\n", {"--resources", "/nonexistent"}, "no resource folder at /nonexistent", 1},
     };
     for (const Case& c : cases) {
         const auto run = runProgram(c.script, c.args);
-        EXPECT_EQ(run.status, 2) << c.says;
+        EXPECT_EQ(run.status, c.status) << c.says;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
+}
+
+TEST(Startup, StartedThroughALinkElsewhereItFindsTheResourcesBesideTheProgram) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("velocade-link-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_symlink(VELOCADE_BINARY, folder / "velocade");
+    std::ofstream(folder / "script.txt") << "wait 0.2\ndump home.json\n";
+    // As from PATH: the name alone, in a folder with no resources.
+    const std::string command = "cd '" + folder.string() + "' && PATH='" + folder.string() +
+                                "':\"$PATH\" velocade --headless --data-dir data --script script.txt > output.txt 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream output(folder / "output.txt");
+    const std::string said((std::istreambuf_iterator<char>(output)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_EQ(said.find("warning"), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(folder / "home.json"));
+    fs::remove_all(folder);
 }
 
 TEST(Startup, OpensARealWindowOnAnXDisplay) {

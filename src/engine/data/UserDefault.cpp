@@ -37,6 +37,14 @@ int clampToInt(long long v) {
     return static_cast<int>(v);
 }
 
+/// The first problem an integrity check names, past its "*** in database main ***" heading.
+std::string firstFinding(const std::string& verdict) {
+    std::size_t start = 0;
+    while (verdict.compare(start, 3, "***") == 0 && verdict.find('\n', start) != std::string::npos)
+        start = verdict.find('\n', start) + 1;
+    return verdict.substr(start, verdict.find('\n', start) - start);
+}
+
 std::string timestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
@@ -102,16 +110,20 @@ UserDefault::OpenResult UserDefault::openFile(const std::string& path, std::stri
     int code = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // SQLite opens a file it may not write read-only without saying so.
     if (code == SQLITE_OK && sqlite3_db_readonly(_db, "main") == 1) code = SQLITE_READONLY;
+    std::string damage;
     if (code == SQLITE_OK) {
         sqlite3_busy_timeout(_db, 2000);
-        code = prepareSchema();
+        code = prepareSchema(damage);
     }
     if (code == SQLITE_OK && prepareStatements()) {
         _path = path;
         _mode = Mode::File;
         return OpenResult::Opened;
     }
-    reason = code == SQLITE_READONLY ? sqlite3_errstr(code) : _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
+    reason = !damage.empty()             ? damage
+             : code == SQLITE_READONLY ? sqlite3_errstr(code)
+             : _db                     ? sqlite3_errmsg(_db)
+                                       : sqlite3_errstr(code);
     closeConnection();
     return isNotADatabase(code) ? OpenResult::NotADatabase : OpenResult::Unwritable;
 }
@@ -133,7 +145,7 @@ void UserDefault::openInMemory() {
     _mode = Mode::Memory;
 }
 
-int UserDefault::prepareSchema() {
+int UserDefault::prepareSchema(std::string& damage) {
     for (const char* setting : kCrashSafeSettings)
         if (const int code = exec(_db, setting); code != SQLITE_OK) return code;
     if (const int code = exec(_db, kSchema); code != SQLITE_OK) return code;
@@ -141,9 +153,12 @@ int UserDefault::prepareSchema() {
     int code = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr);
     if (code == SQLITE_OK) {
         code = sqlite3_step(check);
-        if (code == SQLITE_ROW)
-            code = std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok" ? SQLITE_OK
-                                                                                                      : SQLITE_CORRUPT;
+        if (code == SQLITE_ROW) {
+            const std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            code = verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+            // SQLite itself saw no error: the check's own words say what is damaged.
+            if (code != SQLITE_OK) damage = "the database is damaged: " + firstFinding(verdict);
+        }
     }
     sqlite3_finalize(check);
     return code;

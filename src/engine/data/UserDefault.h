@@ -100,7 +100,8 @@ private:
     OpenResult openFile(const std::string& path, std::string& reason);
     bool openReadOnly(const std::string& path);
     void openInMemory();
-    int prepareSchema();
+    /// The store's settings, table and integrity check; `damage` says what the check found.
+    int prepareSchema(std::string& damage);
     bool prepareStatements();
     bool moveAside(const std::string& path, std::string& aside);
     void finalizeStatements();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -31,6 +32,15 @@ std::vector<std::string> keysOfChord(const std::string& chord) {
     }
     if (!current.empty()) keys.push_back(std::move(current));
     return keys;
+}
+
+bool endsLikeAWholePng(const std::string& path) {
+    static constexpr unsigned char kEndChunk[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.seekg(-static_cast<std::streamoff>(sizeof kEndChunk), std::ios::end)) return false;
+    unsigned char tail[sizeof kEndChunk] = {};
+    in.read(reinterpret_cast<char*>(tail), sizeof tail);
+    return in && std::equal(std::begin(tail), std::end(tail), std::begin(kEndChunk));
 }
 
 }  // namespace
@@ -123,7 +133,16 @@ void ScriptRunner::dump(const std::string& path) {
 }
 
 void ScriptRunner::shot(const std::string& path) {
-    if (!_host.saveShot(path)) ++_failures;
+    if (!_host.saveShot(path)) {
+        ++_failures;
+        return;
+    }
+    // A full disk can cut the file short without the writer noticing: a whole PNG ends with
+    // its end chunk.
+    if (!endsLikeAWholePng(path)) {
+        log::error("shot: " + path + " was not written whole (is the disk full?)");
+        ++_failures;
+    }
 }
 
 }  // namespace engine

@@ -141,6 +141,26 @@ TEST_F(UserDefaultTest, AFileThatIsNoDatabaseIsKeptAsideAndAFreshStoreStarts) {
     EXPECT_EQ(store->getIntegerForKey("score"), 5);
 }
 
+TEST_F(UserDefaultTest, AStoreWithDamagedPagesSaysWhatIsDamagedAndIsKeptAside) {
+    ASSERT_TRUE(store->open(dir.string()));
+    for (int i = 0; i < 2000; ++i) store->setIntegerForKey("readTimes_" + std::to_string(i), i);
+    store->flush();
+    store->close();
+    {
+        // The header stays valid; pages in the middle are overwritten.
+        std::fstream file(databaseFile(), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(3 * 4096);
+        const std::string noise(2 * 4096, '\xA5');
+        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(store->open(dir.string()));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("not an error"), std::string::npos) << said;
+    EXPECT_NE(said.find("could not be read (the database is damaged: "), std::string::npos) << said;
+    EXPECT_EQ(store->getIntegerForKey("readTimes_5", -1), -1) << "a fresh store";
+}
+
 TEST_F(UserDefaultTest, StoredValuesOfAnotherTypeReadAsTheDefaultWithAWarning) {
     ASSERT_TRUE(store->open(dir.string()));
     store->close();
