@@ -201,6 +201,7 @@ void UserDefault::closeConnection() {
     _db = nullptr;
     _path.clear();
     _pending.clear();
+    _failedKeys.clear();
     _mode = Mode::Memory;
     const std::lock_guard<std::mutex> hold(_lock);
     _unsettled.clear();
@@ -355,11 +356,16 @@ void UserDefault::commitWrites(const Writes& writes) {
     if (committed) {
         ++_commits;
         recordWrites("stored", writes);
-        if (!_reportedFaults.empty()) {
+        for (const Write& write : writes) _failedKeys.erase(write.key);
+        // Only once all that failed has been kept: on a full disk, changes of existing values
+        // go through while new ones fail, and the store would seem to recover at every other
+        // answer.
+        if (!_reportedFaults.empty() && _failedKeys.empty()) {
             log::info("the progress store " + _path + " is being written again");
             _reportedFaults.clear();
         }
     } else {
+        for (const Write& write : writes) _failedKeys.insert(write.key);
         rollback();
     }
     settle(writes, committed);

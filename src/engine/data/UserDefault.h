@@ -127,6 +127,7 @@ private:
     sqlite3_stmt* _upsert = nullptr;
     Mode _mode = Mode::Memory;
     std::set<int> _reportedFaults;  // SQLite codes, logged once each; by the committing thread
+    std::set<std::string> _failedKeys;  // written in a failed commit, not kept since; likewise
     std::string _path;
     std::atomic<long long> _commits = 0;
     int _batchDepth = 0;

@@ -475,3 +475,30 @@ TEST_F(UserDefaultTest, WritesMadeInABatchAreCommittedTogetherWhateverFlushesCom
     EXPECT_EQ(store->getIntegerForKey("TotalScore"), 15);
     EXPECT_EQ(store->getIntegerForKey("ShuaTi_1_current"), 3);
 }
+
+TEST_F(UserDefaultTest, AFaultIsToldOnceUntilEverythingThatFailedHasBeenKept) {
+    FullDiskFiles files;
+    ASSERT_TRUE(store->open(dir.string()));
+    store->setIntegerForKey("TotalScore", 5);
+    store->flush();
+    const int problems = engine::log::problemCount();
+    testing::internal::CaptureStderr();
+    // A full disk that lets changes of existing values through and fails new ones.
+    for (int question = 1; question <= 3; ++question) {
+        files.full = true;
+        store->setBoolForKey("CuotTi_" + std::to_string(question), true);
+        store->flush();
+        files.full = false;
+        store->setIntegerForKey("TotalScore", 5 + question);
+        store->flush();
+    }
+    EXPECT_EQ(engine::log::problemCount(), problems + 1);
+    for (int question = 1; question <= 3; ++question) store->setBoolForKey("CuotTi_" + std::to_string(question), true);
+    store->flush();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(engine::log::problemCount(), problems + 1);
+    const auto recovered = said.find("is being written again");
+    EXPECT_NE(recovered, std::string::npos) << said;
+    EXPECT_EQ(said.find("is being written again", recovered + 1), std::string::npos) << "once, at the end\n" << said;
+    EXPECT_EQ(readRaw("CuotTi_2"), "1");
+}
