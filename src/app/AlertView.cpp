@@ -174,11 +174,16 @@ void AlertView::show(const std::string& title, const std::string& message, const
     takeTouchesWhileVisible(alert, [alert, click](const engine::Vec2& at) {
         if (const int index = buttonAt(alert, at); index >= 0) click(index);
     });
-    // Esc is the last button, the one that declines ("Later").
+    // Esc is the last button, the one that declines ("Later"); Enter the first, the one asked.
     const int last = static_cast<int>(buttons.size()) - 1;
-    takeKeysWhileVisible(alert, [click, last] {
-        if (last >= 0) click(last);
-    });
+    takeKeysWhileVisible(
+        alert,
+        [click, last] {
+            if (last >= 0) click(last);
+        },
+        [click, last] {
+            if (last >= 0) click(0);
+        });
 }
 
 }  // namespace app

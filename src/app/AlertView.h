@@ -18,7 +18,7 @@ public:
     /// Shows the alert over the running scene and logs an "alert" event {title, message,
     /// buttons}. Button 0 is the cancel button: on the left of two, at the bottom of three or
     /// more stacked ones. "\r\n" in `message` breaks the line. `clicked` gets the index of the
-    /// button tapped, after the alert has closed.
+    /// button tapped (Enter: the first, Esc: the last), after the alert has closed.
     static void show(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
                      std::function<void(int index)> clicked);
 };

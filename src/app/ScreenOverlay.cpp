@@ -74,12 +74,14 @@ void takeTouchesWhileVisible(engine::Node* overlay, std::function<void(const eng
     engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, overlay);
 }
 
-void takeKeysWhileVisible(engine::Node* overlay, std::function<void()> onEscape) {
+void takeKeysWhileVisible(engine::Node* overlay, std::function<void()> onEscape, std::function<void()> onEnter) {
     auto* listener = engine::EventListenerKeyboard::create();
-    listener->onKeyPressed = [overlay, onEscape = std::move(onEscape)](const std::string& key, engine::Event* event) {
+    listener->onKeyPressed = [overlay, onEscape = std::move(onEscape), onEnter = std::move(onEnter)](
+                                 const std::string& key, engine::Event* event) {
         if (!isShown(overlay)) return;
         event->stopPropagation();
         if (key == "escape" && onEscape) onEscape();
+        if (key == "enter" && onEnter) onEnter();
     };
     engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, overlay);
 }

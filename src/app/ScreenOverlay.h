@@ -35,7 +35,8 @@ void showOverRunningScene(engine::Node* overlay);
 void takeTouchesWhileVisible(engine::Node* overlay, std::function<void(const engine::Vec2&)> onEnded);
 
 /// Makes `overlay` take every key pressed while it is visible, so the scene beneath hears none;
-/// Esc calls `onEscape`, which closes the overlay the way its own cancelling touch does.
-void takeKeysWhileVisible(engine::Node* overlay, std::function<void()> onEscape);
+/// Esc calls `onEscape`, which closes the overlay the way its own cancelling touch does, and
+/// Enter `onEnter`, when given: the overlay's own first choice.
+void takeKeysWhileVisible(engine::Node* overlay, std::function<void()> onEscape, std::function<void()> onEnter = {});
 
 }  // namespace app

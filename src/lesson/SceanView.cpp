@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "animation/AnimationMap.h"
+#include "app/AlertView.h"
 #include "animation/GlobalSceanView.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -114,7 +115,8 @@ bool SceanView::init() {
     createPanel();
     createBottomBars();
     refreshPanelButtons(0);
-    advanceStep();
+    _resumeOffer = resumableStep();
+    if (_resumeOffer == 0) advanceStep();  // otherwise once the learner has chosen
     runner();
     registerTouches();
     registerKeys();
@@ -320,6 +322,49 @@ void SceanView::registerTouches() {
 void SceanView::transitionFinished() {
     if (engine::Node* button = getChildByTag(tag::kPanelButton))
         button->runAction(engine::MoveBy::create(0.6f, {0, _layout.screen.width >= 2048 ? 50.0f : 25.0f}));
+    if (_resumeOffer > 0) offerResume();
+}
+
+// ---- continuing where the learner left ----------------------------------------------------------
+
+int SceanView::resumableStep() const {
+    const state::Global& g = global();
+    if (g.viewingMode) return 0;  // the demonstration always plays the lesson whole
+    int at = g.resumeStep(g.currentChapter, g.currentLesson);
+    if (at >= stepCount) return 0;
+    // A step that begins with a key still held from the one before starts from that one.
+    while (at > 1 && holdsModifier(at - 1)) --at;
+    return at > 1 ? at : 0;
+}
+
+void SceanView::offerResume() {
+    const bool english = global().isEnglish;
+    const std::string n = std::to_string(_resumeOffer);
+    const std::string total = std::to_string(stepCount - 1);
+    app::AlertView::show(english ? "Welcome back" : "欢迎回来",
+                         english ? "You left this lesson at step " + n + " of " + total + "."
+                                 : "上次你学到第 " + n + " 步（共 " + total + " 步）。",
+                         {english ? "Continue from step " + n : "从第 " + n + " 步继续",
+                          english ? "Start over" : "从头开始"},
+                         [this](int index) { resume(index == 0); });
+}
+
+void SceanView::resume(bool fromLeftStep) {
+    if (fromLeftStep) {
+        // The step's own screen, target and subtitle; the slide show after the step before
+        // belongs to the way there.
+        step = _resumeOffer;
+        _resumeOffer = 0;
+        startStep();
+        return;
+    }
+    _resumeOffer = 0;
+    advanceStep();
+}
+
+void SceanView::rememberStep() {
+    state::Global& g = global();
+    if (!g.viewingMode) g.setResumeStep(g.currentChapter, g.currentLesson, step > 1 ? step : 0);
 }
 
 // ---- lookups ----------------------------------------------------------------------------------
@@ -388,6 +433,7 @@ void SceanView::startStep() {
         }
         return;
     }
+    rememberStep();
     placeDragSprite(_script.animationOf(step));
     showStep();
     keepPanelButtonOffTarget();
@@ -664,6 +710,7 @@ void SceanView::recordFinishedLesson() {
     const engine::UserDefault::Batch oneLesson;  // all of the lesson's rewards, or none
     state::Global& g = global();
     g.markLessonRead(g.currentChapter, g.currentLesson);
+    g.setResumeStep(g.currentChapter, g.currentLesson, 0);
     g.addFinishedLesson();
     g.addAnswerView();
     g.addScore(40);

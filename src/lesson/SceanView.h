@@ -142,6 +142,12 @@ private:
     void registerKeys();
     void removeSheets();
     bool offersNextTutorial() const;
+    /// The step a lesson left before its end can continue at; 0: none, it starts at step 1.
+    int resumableStep() const;
+    void offerResume();
+    void resume(bool fromLeftStep);
+    /// Keeps the step reached, so that leaving the lesson (or the program) can continue there.
+    void rememberStep();
 
     // Step helpers.
     int currentKind() const;
@@ -239,7 +245,8 @@ private:
     std::vector<StepWait> _stepWaits;
     std::vector<HeldStepWait> _heldStepWaits;
     CompletionBanner _completion;  // made with the scene: it times the lesson from its start
-    engine::HeldPictures _nextLessonPictures;  // prepared on the closing screen, handed to the bridge
+    engine::HeldPictures _nextLessonPictures;
+    int _resumeOffer = 0;  // the step offered for continuing, until the learner has chosen  // prepared on the closing screen, handed to the bridge
 };
 
 }  // namespace lesson

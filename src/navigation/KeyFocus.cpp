@@ -20,6 +20,7 @@ constexpr Arrow kArrows[] = {{"leftarrow", -1, 0}, {"rightarrow", 1, 0}, {"uparr
 const engine::Color3B kFrameColour{255, 255, 255};
 constexpr uint8_t kFrameOpacity = 110;
 constexpr float kFrameMargin = 0.08f;  // of the target's shorter side, on every side
+constexpr float kEdgeShare = 0.5f;     // of the margin: the edge's width, on its outer side
 
 engine::Vec2 centreOf(const engine::Rect& box) { return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2}; }
 
@@ -71,18 +72,33 @@ int KeyFocus::nextInDirection(int dx, int dy) const {
 void KeyFocus::showFrame() {
     engine::Node* target = _targets[static_cast<std::size_t>(_chosen)];
     if (!_frame) {
-        _frame = engine::Sprite::create();
-        _frame->setColor(kFrameColour);
-        _frame->setOpacity(kFrameOpacity);
-        _owner->addChild(_frame, target->getLocalZOrder() - 1);
+        _frame = engine::Node::create();
+        for (int edge = 0; edge < 4; ++edge) {
+            auto* line = engine::Sprite::create();
+            line->setColor(kFrameColour);
+            line->setOpacity(kFrameOpacity);
+            line->setAnchorPoint({0, 0});
+            _frame->addChild(line, 0, edge);
+        }
+        _owner->addChild(_frame);
     }
-    // Behind the target and a little larger, so it shows as a light border round it.
+    // Edges round the target, above everything at its depth: a plate behind it would vanish
+    // behind a scene's opaque background, and a plate in front would dim the target.
     const engine::Rect box = target->getBoundingBox();
     const float margin = kFrameMargin * std::min(box.size.width, box.size.height);
-    _frame->setTextureRect({0, 0, box.size.width + 2 * margin, box.size.height + 2 * margin});
-    _frame->setAnchorPoint({0.5f, 0.5f});
-    _frame->setPosition(centreOf(box));
-    _frame->setLocalZOrder(target->getLocalZOrder() - 1);
+    const float width = box.size.width + 2 * margin, height = box.size.height + 2 * margin;
+    const float thickness = std::max(2.0f, std::round(margin * kEdgeShare));
+    const engine::Rect edges[4] = {{0, 0, width, thickness},
+                                   {0, height - thickness, width, thickness},
+                                   {0, thickness, thickness, height - 2 * thickness},
+                                   {width - thickness, thickness, thickness, height - 2 * thickness}};
+    for (int edge = 0; edge < 4; ++edge) {
+        auto* line = static_cast<engine::Sprite*>(_frame->getChildByTag(edge));
+        line->setTextureRect({0, 0, edges[edge].size.width, edges[edge].size.height});
+        line->setPosition(edges[edge].origin);
+    }
+    _frame->setPosition(box.origin.x - margin, box.origin.y - margin);
+    _frame->setLocalZOrder(target->getLocalZOrder() + 1);
     _frame->setVisible(true);
 }
 

@@ -9,7 +9,6 @@
 
 namespace engine {
 class Node;
-class Sprite;
 }  // namespace engine
 
 namespace navigation {
@@ -34,7 +33,7 @@ private:
 
     engine::Node* _owner = nullptr;
     std::vector<engine::Node*> _targets;
-    engine::Sprite* _frame = nullptr;
+    engine::Node* _frame = nullptr;  // four light edges round the chosen target
     int _chosen = -1;
 };
 

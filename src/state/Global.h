@@ -147,6 +147,10 @@ public:
     // ---- progress store (every write is flushed at once) --------------------------------------
     void markLessonRead(int chapter, int lesson);
     int lessonReadTimes(int chapter, int lesson) const;
+    /// The step the learner left lesson (chapter, lesson) at, for continuing it there; 0 when
+    /// the lesson was finished or never left before its end.
+    int resumeStep(int chapter, int lesson) const;
+    void setResumeStep(int chapter, int lesson, int step);
     /// Counts a showing of tip `tip` (0-based); its first showing also counts it as collected.
     void markTipRead(int tip);
     int tipReadCount(int tip) const;

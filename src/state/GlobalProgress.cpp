@@ -26,6 +26,7 @@ constexpr const char* kAskedAfterChapter3Key = "onceShowAskWhenEndC3";
 constexpr int kFirstAnswerViewGrant = 100;
 
 std::string readTimesKey(int chapter, int lesson) { return formatText("readTimes_Menu%dlesson%d", chapter, lesson); }
+std::string resumeStepKey(int chapter, int lesson) { return formatText("resumeStep_Menu%dlesson%d", chapter, lesson); }
 std::string tipReadKey(int tip) { return formatText("tipReaded_%ld", static_cast<long>(tip)); }
 std::string quizPositionKey(int category) { return formatText("ShuaTi_%d_current", category); }
 std::string wrongKey(int question) { return formatText("CuotTi_%d", question); }
@@ -59,6 +60,12 @@ void addToInt(const std::string& key, int amount) { saveInt(key, readInt(key) + 
 void Global::markLessonRead(int chapter, int lesson) { addToInt(readTimesKey(chapter, lesson), 1); }
 
 int Global::lessonReadTimes(int chapter, int lesson) const { return readInt(readTimesKey(chapter, lesson)); }
+
+int Global::resumeStep(int chapter, int lesson) const { return readInt(resumeStepKey(chapter, lesson)); }
+
+void Global::setResumeStep(int chapter, int lesson, int step) {
+    if (resumeStep(chapter, lesson) != step) saveInt(resumeStepKey(chapter, lesson), step);
+}
 
 void Global::addFinishedLesson() { addToInt(kFinishedLessonsKey, 1); }
 

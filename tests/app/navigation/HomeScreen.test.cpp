@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -124,6 +125,24 @@ TEST(HomeScreen, AnUnreadableSheetOfIconsStillShowsEveryChapterAndOpensIt) {
     const json dump = run.readJson("home.json");
     for (int chapter = 1; chapter <= kChapters; ++chapter) EXPECT_FALSE(nodeTagged(dump, chapter).is_null()) << chapter;
     EXPECT_EQ(run.readJson("list.json")["app"]["chapter"], 2);
+}
+
+TEST(HomeScreen, TheThingChosenByKeysIsFramedVisiblyOnTheHomeScreenAndTheQuizMenu) {
+    CourseFixture course;
+    for (const std::string start : {"home", "quiz"}) {
+        const ProgramRun run =
+            play(course, "wait 2.5\nshot before.png\nkey rightarrow\nwait 0.1\nshot after.png", PlayOptions().startingIn(start));
+        const auto before = run.readShot("before.png");
+        const auto after = run.readShot("after.png");
+        ASSERT_TRUE(before && after) << start;
+        int changed = 0;
+        for (std::size_t i = 0; i < before->rgba.size(); i += 4)
+            if (!std::equal(before->rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                            before->rgba.begin() + static_cast<std::ptrdiff_t>(i + 4),
+                            after->rgba.begin() + static_cast<std::ptrdiff_t>(i)))
+                ++changed;
+        EXPECT_GT(changed, 400) << start << ": the frame round the chosen icon shows";
+    }
 }
 
 TEST(HomeScreen, TheArrowsChooseAChapterAndEnterOpensItAsATapDoes) {
