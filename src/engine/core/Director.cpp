@@ -65,10 +65,11 @@ void Director::deliverQueuedInput() {
     std::vector<QueuedInput> queued;
     queued.swap(_queuedInput);
     for (const QueuedInput& input : queued) {
-        if (input.isKey)
-            _eventDispatcher.dispatchKey(input.key, input.pressed);
-        else
-            _eventDispatcher.dispatchTouches(input.phase, input.points);
+        switch (input.kind) {
+            case QueuedInput::Kind::Touches: _eventDispatcher.dispatchTouches(input.phase, input.points); break;
+            case QueuedInput::Kind::Key: _eventDispatcher.dispatchKey(input.key, input.pressed); break;
+            case QueuedInput::Kind::Text: _eventDispatcher.dispatchText(input.key); break;
+        }
     }
 }
 
@@ -81,9 +82,16 @@ void Director::queueTouches(TouchPhase phase, std::vector<TouchPoint> points) {
 
 void Director::queueKey(const std::string& key, bool pressed) {
     QueuedInput input;
-    input.isKey = true;
+    input.kind = QueuedInput::Kind::Key;
     input.key = key;
     input.pressed = pressed;
+    _queuedInput.push_back(std::move(input));
+}
+
+void Director::queueText(const std::string& text) {
+    QueuedInput input;
+    input.kind = QueuedInput::Kind::Text;
+    input.key = text;
     _queuedInput.push_back(std::move(input));
 }
 

@@ -73,6 +73,8 @@ public:
     /// Queues touches from the platform; they are delivered at the start of the next frame.
     void queueTouches(TouchPhase phase, std::vector<TouchPoint> points);
     void queueKey(const std::string& key, bool pressed);
+    /// Queues text the keyboard produced (see EventListenerKeyboard::onTextEntered).
+    void queueText(const std::string& text);
 
     Scheduler& getScheduler() { return _scheduler; }
     ActionManager& getActionManager() { return _actionManager; }
@@ -90,10 +92,11 @@ private:
     void recordSceneEvent(Scene* scene);
 
     struct QueuedInput {
-        bool isKey = false;
+        enum class Kind { Touches, Key, Text };
+        Kind kind = Kind::Touches;
         TouchPhase phase = TouchPhase::Began;
         std::vector<TouchPoint> points;
-        std::string key;
+        std::string key;  // a key's name, or the text
         bool pressed = false;
     };
 

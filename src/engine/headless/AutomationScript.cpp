@@ -14,6 +14,7 @@ struct CommandShape {
     ScriptCommand::Kind kind;
     const char* numbers;  // the role of each numeric argument, one letter each (see kRoles)
     bool takesText;       // one word argument (key name or file)
+    bool takesLine = false;  // the rest of the line, as it stands: text to type
 };
 
 constexpr CommandShape kCommands[] = {
@@ -26,6 +27,7 @@ constexpr CommandShape kCommands[] = {
     {"key", ScriptCommand::Kind::Key, "", true},
     {"keydown", ScriptCommand::Kind::KeyDown, "", true},
     {"keyup", ScriptCommand::Kind::KeyUp, "", true},
+    {"type", ScriptCommand::Kind::Type, "", false, true},
     {"background", ScriptCommand::Kind::Background, "", false},
     {"foreground", ScriptCommand::Kind::Foreground, "", false},
     {"shot", ScriptCommand::Kind::Shot, "", true},
@@ -93,6 +95,15 @@ std::optional<std::vector<ScriptCommand>> parseAutomationScript(const std::strin
         if (words.empty()) continue;
         const CommandShape* shape = findCommand(words[0]);
         if (!shape) return fail("unknown command \"" + words[0] + "\"");
+        if (shape->takesLine) {
+            // Typed text keeps its spaces and any "#" (code has them); only the line end goes.
+            std::string typed = line.substr(line.find(words[0]) + words[0].size());
+            if (!typed.empty() && typed.front() == ' ') typed.erase(0, 1);
+            if (!typed.empty() && typed.back() == '\r') typed.pop_back();
+            if (typed.empty()) return fail("\"" + words[0] + "\" takes the text to type");
+            commands.push_back(ScriptCommand{shape->kind, {}, std::move(typed), lineNumber});
+            continue;
+        }
         const std::string_view roles = shape->numbers;
         const std::size_t expected = 1 + roles.size() + (shape->takesText ? 1 : 0);
         if (words.size() != expected)

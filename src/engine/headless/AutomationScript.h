@@ -12,11 +12,11 @@
 namespace engine {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Down, Move, Up, Drag, Key, KeyDown, KeyUp, Background, Foreground, Shot, Dump, Quit };
+    enum class Kind { Wait, Tap, Down, Move, Up, Drag, Key, KeyDown, KeyUp, Type, Background, Foreground, Shot, Dump, Quit };
 
     Kind kind = Kind::Wait;
     std::vector<double> numbers;  // in the order of the line
-    std::string text;             // key name or file
+    std::string text;             // key name, file, or the text to type
     int line = 0;
 };
 

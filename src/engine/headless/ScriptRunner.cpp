@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -32,6 +34,19 @@ std::vector<std::string> keysOfChord(const std::string& chord) {
     }
     if (!current.empty()) keys.push_back(std::move(current));
     return keys;
+}
+
+/// The UTF-8 characters of `text`; a byte that starts no valid sequence goes on its own.
+std::vector<std::string> charactersOf(const std::string& text) {
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        if (i + length > text.size()) length = 1;
+        characters.push_back(text.substr(i, length));
+        i += length;
+    }
+    return characters;
 }
 
 bool endsLikeAWholePng(const std::string& path) {
@@ -66,6 +81,7 @@ void ScriptRunner::execute(const ScriptCommand& c) {
         case Kind::Key: key(c.text); break;
         case Kind::KeyDown: keyDown(c.text); break;
         case Kind::KeyUp: keyUp(c.text); break;
+        case Kind::Type: type(c.text); break;
         case Kind::Background: _host.enterBackground(); break;
         case Kind::Foreground: _host.enterForeground(); break;
         case Kind::Shot: shot(c.text); break;
@@ -120,6 +136,14 @@ void ScriptRunner::keyUp(const std::string& chord) {
     const auto keys = keysOfChord(chord);
     for (auto it = keys.rbegin(); it != keys.rend(); ++it) Director::getInstance()->queueKey(*it, false);
     _host.advanceFrame();
+}
+
+void ScriptRunner::type(const std::string& text) {
+    // A character a frame, as fast as a quick typist: each arrives on its own.
+    for (const std::string& character : charactersOf(text)) {
+        Director::getInstance()->queueText(character);
+        _host.advanceFrame();
+    }
 }
 
 void ScriptRunner::dump(const std::string& path) {

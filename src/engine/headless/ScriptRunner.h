@@ -44,6 +44,8 @@ private:
     /// Only the pressing or the releasing half, so keys can be held across other commands.
     void keyDown(const std::string& chord);
     void keyUp(const std::string& chord);
+    /// Types `text` a character a frame, as text the keyboard produced.
+    void type(const std::string& text);
     void dump(const std::string& path);
     void shot(const std::string& path);
 

@@ -175,6 +175,17 @@ void EventDispatcher::dispatchKey(const std::string& key, bool pressed) {
     }
 }
 
+void EventDispatcher::dispatchText(const std::string& text) {
+    if (!_enabled) return;
+    for (const auto& base : listenersInPriorityOrder(EventListener::Kind::Keyboard)) {
+        auto& l = static_cast<EventListenerKeyboard&>(*base);
+        if (!hears(l)) continue;
+        Event event{l.getTarget()};
+        if (l.onTextEntered) l.onTextEntered(text, &event);
+        if (event.propagationStopped) break;
+    }
+}
+
 void EventDispatcher::cancelAllTouches() {
     std::vector<TouchPoint> points;
     for (const auto& [id, touch] : _activeTouches) points.push_back({id, touch->getLocationInView()});

@@ -42,6 +42,7 @@ public:
 
     void dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
     void dispatchKey(const std::string& key, bool pressed);
+    void dispatchText(const std::string& text);
     /// Fingers down now.
     std::size_t activeTouchCount() const { return _activeTouches.size(); }
     /// Forgets every finger (the app went to the background).

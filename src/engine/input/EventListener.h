@@ -82,6 +82,9 @@ public:
 
     std::function<void(const std::string& key, Event*)> onKeyPressed;
     std::function<void(const std::string& key, Event*)> onKeyReleased;
+    /// Text the keyboard produced, one character (UTF-8) a call, after the keyboard layout and
+    /// any composing: what a text field takes, where the key names say which keys went down.
+    std::function<void(const std::string& text, Event*)> onTextEntered;
 };
 
 }  // namespace engine

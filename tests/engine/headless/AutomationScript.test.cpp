@@ -55,3 +55,23 @@ TEST(AutomationScript, NumbersAtTheirBoundsAreAccepted) {
     ASSERT_TRUE(commands) << error;
     EXPECT_EQ((*commands)[1].numbers, std::vector<double>({99, 1000000, -1000000}));
 }
+
+TEST(AutomationScript, TypeTakesTheRestOfTheLineAsItStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"type hello world\n", "hello world"},
+        {"type #Preview  // a comment in the code\n", "#Preview  // a comment in the code"},
+        {"type   let x = 1\n", "  let x = 1"},  // one space parts it from the command
+        {"type 你好\r\n", "你好"},
+    };
+    for (const auto& [script, typed] : cases) {
+        std::string error;
+        const auto commands = parseAutomationScript(script, &error);
+        ASSERT_TRUE(commands) << script << ": " << error;
+        ASSERT_EQ(commands->size(), 1u);
+        EXPECT_EQ((*commands)[0].kind, Kind::Type);
+        EXPECT_EQ((*commands)[0].text, typed);
+    }
+    std::string error;
+    EXPECT_FALSE(parseAutomationScript("wait 1\ntype\n", &error));
+    EXPECT_EQ(error, "line 2: \"type\" takes the text to type");
+}
