@@ -1,5 +1,7 @@
 #include "app/NewsPageView.h"
 
+#include <string>
+
 #include "app/ScreenOverlay.h"
 #include "app/Settings.h"
 #include "engine/app/Desktop.h"
@@ -46,13 +48,16 @@ engine::Node* makeBackButton(const engine::Size& screen) {
     return label;
 }
 
-// Where the page would be: it is in the browser now, and the learner is told so.
-engine::Node* makePageNote(const engine::Size& screen) {
+// Where the page would be: it is in the browser now, and the learner is told so; or it could
+// not be opened, and the learner is told where it is.
+engine::Node* makePageNote(const engine::Size& screen, bool opened, const std::string& address) {
     const float bar = barHeightPoints(screen);
     const engine::Rect page = rectFromTopLeftPoints(0, bar, screen.width, screen.height - bar - 10);
     const bool english = state::Global::getInstance().isEnglish;
-    auto* note = engine::Label::create(english ? "The news page has opened in your browser." : "新闻页面已在浏览器中打开。",
-                                       "fonts/arial.ttf", kNoteFontPoints * designUnitsPerPoint(), page.size,
+    const std::string text = opened    ? (english ? "The news page has opened in your browser." : "新闻页面已在浏览器中打开。")
+                             : english ? "The news page could not be opened here. It is at " + address
+                                       : "无法在这里打开新闻页面。它的地址是 " + address;
+    auto* note = engine::Label::create(text, "fonts/arial.ttf", kNoteFontPoints * designUnitsPerPoint(), page.size,
                                        engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     note->setColor(kLightGrey);
     note->setAnchorPoint({0, 0});
@@ -63,10 +68,11 @@ engine::Node* makePageNote(const engine::Size& screen) {
 }  // namespace
 
 void NewsPageView::buildWebView(engine::Node* host) {
-    engine::Desktop::instance().openURL(Settings::get().newsPage);
+    const std::string& address = Settings::get().newsPage;
+    const bool opened = engine::Desktop::instance().openURL(address);
     const engine::Size screen = screenBoundsInPoints();
     _view = engine::Node::create();
-    _view->addChild(makePageNote(screen));
+    _view->addChild(makePageNote(screen, opened, address));
     _view->addChild(makeTitleBar(screen));
     engine::Node* back = makeBackButton(screen);
     _view->addChild(back);
