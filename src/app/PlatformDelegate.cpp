@@ -43,6 +43,14 @@ constexpr Bilingual kReviewMessage{"恭喜您点完所有的课程！\r\n再加�
 constexpr Bilingual kRateButton{"去评分！", "Rate the App"};
 constexpr Bilingual kLaterButton{"改天吧！", "No"};
 
+// The prompt after chapter 3: where a phone shows its own rating prompt, the desktop asks first
+// rather than opening a browser unasked.
+constexpr Bilingual kChapter3Title{"第三章学完啦！", "Chapter 3 done!"};
+constexpr Bilingual kChapter3Message{"如果这些课程对你有帮助，给 Velocade 评个分吧。",
+                                     "If the lessons help you, would you rate Velocade?"};
+constexpr Bilingual kChapter3Rate{"去评分", "Rate"};
+constexpr Bilingual kChapter3NotNow{"以后再说", "Not now"};
+
 }  // namespace
 
 PlatformDelegate::PlatformDelegate() = default;
@@ -99,7 +107,13 @@ void PlatformDelegate::askForReview() {
                     [this](int index) { alertViewClickedButtonAtIndex(index); });
 }
 
-void PlatformDelegate::askForReviewWhenEndC3() { showReview(); }
+void PlatformDelegate::askForReviewWhenEndC3() {
+    const bool isEnglish = english();
+    AlertView::show(kChapter3Title.in(isEnglish), kChapter3Message.in(isEnglish),
+                    {kChapter3Rate.in(isEnglish), kChapter3NotNow.in(isEnglish)}, [this](int index) {
+                        if (index == 0) showReview();
+                    });
+}
 
 void PlatformDelegate::showReview() {
     // No in-app review exists on the desktop: the review page is opened instead.

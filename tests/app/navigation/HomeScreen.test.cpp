@@ -68,7 +68,7 @@ TEST(HomeScreen, ACompletedChapter3OrCourseAsksForARatingExactlyOnce) {
     };
     const Case cases[] = {
         {"a fresh installation", {}, 0, 0},
-        {"chapter 3 done", {3}, 1, 0},
+        {"chapter 3 done", {3}, 0, 1},
         {"every chapter done", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 1},
     };
     CourseFixture course;
@@ -82,6 +82,13 @@ TEST(HomeScreen, ACompletedChapter3OrCourseAsksForARatingExactlyOnce) {
         EXPECT_TRUE(second.eventsNamed("review").empty()) << c.what << ": the next visit asks no more";
         EXPECT_TRUE(second.eventsNamed("alert").empty()) << c.what;
     }
+    // The prompt after chapter 3 asks first; its first button (Enter) opens the review page.
+    const auto store = freshDataDir("home-review-chapter3-rate");
+    markChapterRead(store, 3);
+    const ProgramRun rated = play(course, "wait 0.5\nkey enter\nwait 0.2", home("en").withStore(store));
+    ASSERT_EQ(rated.eventsNamed("alert").size(), 1u);
+    EXPECT_EQ(rated.eventsNamed("alert")[0]["buttons"], json({"Rate", "Not now"}));
+    EXPECT_EQ(rated.eventsNamed("review").size(), 1u);
 }
 
 TEST(HomeScreen, TheCompletionAlertIsShownInTheInterfaceLanguageAndItsFirstButtonOpensTheReviewPage) {
