@@ -1,6 +1,11 @@
 #include "engine/headless/SceneDumper.h"
 
+#include <malloc.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "engine/core/Director.h"
 #include "engine/nodes/Scene.h"
@@ -12,6 +17,19 @@ namespace engine {
 
 namespace {
 double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+/// The process's own resident memory in bytes (pixels, decoded sound, the heap; not the pages
+/// of the files it maps, its code and fonts, which the system shares and drops at will), or 0
+/// where the system does not say. Free heap memory goes back to the system first: how much of
+/// it the allocator happens to keep depends on which thread freed what, and would hide what the
+/// program holds.
+long processResidentBytes() {
+    ::malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("RssAnon:", 0) == 0) return std::atol(line.c_str() + 8) * 1024;  // in kB
+    return 0;
+}
 }  // namespace
 
 nlohmann::json dumpNode(const Node& node) {
@@ -40,7 +58,8 @@ nlohmann::json residentResources() {
     return {{"textures", Texture2D::liveCount()},
             {"textureBytes", Texture2D::liveBytes()},
             {"cachedTextures", TextureCache::getInstance()->getTextureKeys()},
-            {"spriteFrames", SpriteFrameCache::getInstance()->getSpriteFrameCount()}};
+            {"spriteFrames", SpriteFrameCache::getInstance()->getSpriteFrameCount()},
+            {"processBytes", processResidentBytes()}};
 }
 
 nlohmann::json dumpRunningScene(double time) {

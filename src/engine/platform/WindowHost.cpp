@@ -153,7 +153,7 @@ void WindowHost::runFrame(double dt) {
     // used up the interval by now and sleeps no more.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+    if (_paced && spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
 }
 
 bool WindowHost::present() {

@@ -39,6 +39,10 @@ public:
     void enterForeground() override { _lifecycle.enterForeground(); }
     bool saveShot(const std::string& path) override;
     bool quitRequested() const override { return _quit; }
+    /// Whether frames keep to the frame rate by the clock (default). A benchmark that plays a
+    /// whole course in a window turns it off: every frame is drawn and shown as in real use,
+    /// only the sleep between frames is left out.
+    void setPaced(bool paced) { _paced = paced; }
 
 private:
     void pumpEvents();
@@ -70,6 +74,7 @@ private:
     std::optional<PendingKey> _pendingKey;
     std::map<int, std::string> _keysDown;  // scancode -> the name it was pressed under
     bool _presentedOnce = false;
+    bool _paced = true;
 };
 
 }  // namespace engine

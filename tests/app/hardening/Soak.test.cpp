@@ -2,7 +2,9 @@
 // screen sizes and in both languages, going home and back to the first lesson between the
 // passes by keys. Nothing may fail, and what the process holds must not grow from pass to pass:
 // the textures alive are read at every lesson's start (scene events) and at the end of each
-// pass (a dump), where the program is in the same state every time.
+// pass (a dump), where the program is in the same state every time; so is the process's
+// resident memory, which also sees what is not a texture (decoded sound, the renderer's
+// copies, buffers of the store and the readers).
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,12 @@ constexpr int kPasses = 3;
 // bar's: about ten at any size. Lessons that kept their pictures would pass it within three
 // chapters.
 constexpr long kMostTexturesAtALessonStart = 16;
+// How much more memory than the pass before a pass may end with. With the same textures alive,
+// the end of a pass was found between 34 and 73 MB (1334x750) and between 55 and 100 MB
+// (2048x1536) of the program's own resident memory from run to run, in no order: what the
+// background decoding happened to have ready differs. A pass that kept 2 MB a lesson (72 MB a
+// pass) fails.
+constexpr long kResidentSlack = 64L << 20;
 // Far more virtual time than the course takes; the last lesson then waits on its closing screen.
 constexpr const char* kOnePass = "wait 4000\n";
 // From the last lesson's closing screen: out to the list, home (where Esc closes the rating
@@ -85,6 +93,10 @@ TEST_P(Soak, ThreePassesOfTheCourseLeaveNothingBehind) {
     for (const char* counter : {"textures", "textureBytes", "spriteFrames"})
         EXPECT_LE(third[counter].get<long>(), second[counter].get<long>()) << counter;
     EXPECT_LE(third["cachedTextures"].size(), second["cachedTextures"].size()) << third["cachedTextures"];
+    ASSERT_GT(second["processBytes"].get<long>(), 0) << "the system tells the resident memory";
+    EXPECT_LE(third["processBytes"].get<long>(), second["processBytes"].get<long>() + kResidentSlack)
+        << "resident MB after pass 2: " << (second["processBytes"].get<long>() >> 20)
+        << ", after pass 3: " << (third["processBytes"].get<long>() >> 20);
     std::filesystem::remove_all(data);
 }
 
