@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 #include "animation/AnimationMap.h"
 #include "lesson/LessonScript.h"
+#include "state/CourseLimits.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             for (const engine::Value& target : script.locationOf(step)) (void)engine::pointFromString(target.asString());
             (void)script.widthOf(step);
             (void)script.audioOf(step);
-            (void)script.tipOf(step);
+            fuzz::require(script.tipOf(step).size() <= state::limits::kSubtitleBytes, "a subtitle keeps to its limit");
+            fuzz::require(animation::mapInt(script.animationOf(step), "imgCount") <= state::limits::kFramesPerAnimation,
+                          "an animation's picture count keeps to its limit");
             readAnimationMap(script.animationOf(step));
             readAnimationMap(script.combineOf(step));
         }

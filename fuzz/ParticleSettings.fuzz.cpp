@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FuzzSupport.h"
+#include "engine/data/ContentLimits.h"
 #include "engine/particles/ParticleSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -16,5 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::require(std::isfinite(settings->emissionRate) && std::isfinite(settings->life) &&
                       std::isfinite(settings->gravity.x) && std::isfinite(settings->startColor.a),
                   "the numbers a system runs on are finite");
+    using engine::limits::kParticleSize, engine::limits::kParticleSpin;
+    fuzz::require(std::fabs(settings->startSize) + std::fabs(settings->startSizeVariance) <= kParticleSize &&
+                      std::fabs(settings->endSize) + std::fabs(settings->endSizeVariance) <= kParticleSize &&
+                      std::fabs(settings->startSpin) + std::fabs(settings->startSpinVariance) <= kParticleSpin &&
+                      std::fabs(settings->endSpin) + std::fabs(settings->endSpinVariance) <= kParticleSpin,
+                  "sizes and spins keep to their limits");
     return 0;
 }

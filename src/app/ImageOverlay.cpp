@@ -4,6 +4,7 @@
 #include "app/ScreenOverlay.h"
 #include "app/Settings.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/render/ImageCodec.h"
@@ -23,7 +24,7 @@ engine::Rect pictureBox() {
 
 }  // namespace
 
-ImageOverlay::ImageOverlay() = default;
+ImageOverlay::ImageOverlay() : _self(std::make_shared<ImageOverlay*>(this)) {}
 
 ImageOverlay::~ImageOverlay() {
     _download.reset();
@@ -64,15 +65,34 @@ void ImageOverlay::removePicture() {
 void ImageOverlay::onDownloaded(const std::string& address, const engine::HttpDownload::Result& result) {
     // A failed download has been reported by the download itself; "Loading..." stays.
     if (address != _awaited || !result.ok) return;
-    showPicture(address, result.bytes);
+    decodeOffTheFrame(address, result.bytes);
 }
 
-void ImageOverlay::showPicture(const std::string& address, const std::string& bytes) {
+void ImageOverlay::decodeOffTheFrame(const std::string& address, std::string bytes) {
     engine::ImageCodec* codec = engine::ImageCodec::get();
-    std::string error = "no picture decoder";
-    std::optional<engine::Image> image = codec ? codec->decode(bytes, &error) : std::nullopt;
+    if (!codec) {
+        engine::log::warning("preview picture " + address + " cannot be decoded: no picture decoder");
+        return;
+    }
+    // A large picture takes a while to decode, too long for a frame. The overlay may be gone
+    // when it is done: the result then finds no owner and is dropped.
+    std::weak_ptr<ImageOverlay*> owner = _self;
+    auto job = std::make_shared<engine::MainThread::BackgroundJob>();
+    codec->decodeInBackground([codec, owner, address, bytes = std::move(bytes), job]() mutable {
+        auto decoded = std::make_shared<Decoded>();
+        decoded->image = codec->decode(bytes, &decoded->error);
+        engine::MainThread::post([owner, address, decoded] {
+            if (const auto overlay = owner.lock()) (*overlay)->showPicture(address, std::move(*decoded));
+        });
+        job.reset();
+    });
+}
+
+void ImageOverlay::showPicture(const std::string& address, Decoded decoded) {
+    if (address != _awaited) return;  // another picture was asked for meanwhile
+    std::optional<engine::Image>& image = decoded.image;
     if (!image || image->empty()) {
-        engine::log::warning("preview picture " + address + " cannot be decoded: " + error);
+        engine::log::warning("preview picture " + address + " cannot be decoded: " + decoded.error);
         return;
     }
     _awaited.clear();

@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
+#include "state/CourseLimits.h"
+
 namespace app {
 
 namespace {
@@ -20,13 +23,23 @@ constexpr Respelling kRespellings[] = {
     {"重载", "崇载"},     {"重新", "崇新"},     {"重用", "崇用"},     {"QQ", "抠抠"},
 };
 
-void replaceAll(std::string& text, std::string_view search, std::string_view replacement) {
-    if (search.empty()) return;
-    std::size_t at = 0;
-    while ((at = text.find(search, at)) != std::string::npos) {
-        text.replace(at, search.size(), replacement);
-        at += replacement.size();
+/// `text` with every occurrence of `search` replaced, built in one pass (replacing in place
+/// moves the rest of the text at each occurrence). False, and the text cut at `longest` bytes,
+/// when the result would be longer: pairs that each double the text must not double it for ever.
+bool replaceAll(std::string& text, std::string_view search, std::string_view replacement, std::size_t longest) {
+    if (search.empty() || text.find(search) == std::string::npos) return true;
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(search, from)) != std::string::npos; from = at + search.size()) {
+        result.append(text, from, at - from).append(replacement);
+        if (result.size() > longest) break;
     }
+    if (result.size() <= longest) result.append(text, from, std::string::npos);
+    const bool whole = result.size() <= longest;
+    // NOTE: the cut may split a character; the speech engine skips the broken byte.
+    if (!whole) result.resize(longest);
+    text = std::move(result);
+    return whole;
 }
 
 std::vector<std::string> splitAt(const std::string& text, std::string_view separator) {
@@ -38,12 +51,16 @@ std::vector<std::string> splitAt(const std::string& text, std::string_view separ
     return pieces;
 }
 
-void applyAuthorPairs(std::string& spoken, const std::string& pairs) {
+/// False once the text reached the longest it may be (no later pair is applied then).
+bool applyAuthorPairs(std::string& spoken, const std::string& pairs) {
     for (const std::string& pair : splitAt(pairs, "|")) {
         const std::size_t comma = pair.find(',');
         if (comma == std::string::npos) continue;  // half a pair names nothing to replace
-        replaceAll(spoken, std::string_view(pair).substr(0, comma), std::string_view(pair).substr(comma + 1));
+        if (!replaceAll(spoken, std::string_view(pair).substr(0, comma), std::string_view(pair).substr(comma + 1),
+                        state::limits::kSpokenBytes))
+            return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -52,8 +69,12 @@ std::string spokenText(const std::string& tip, bool english) {
     const std::vector<std::string> pieces = splitAt(tip, "||");
     std::string spoken = pieces.front();
     if (english) return spoken;
-    if (pieces.size() > 1) applyAuthorPairs(spoken, pieces[1]);
-    for (const Respelling& r : kRespellings) replaceAll(spoken, r.search, r.replacement);
+    bool whole = pieces.size() < 2 || applyAuthorPairs(spoken, pieces[1]);
+    for (const Respelling& r : kRespellings)
+        whole = whole && replaceAll(spoken, r.search, r.replacement, state::limits::kSpokenBytes);
+    if (!whole)
+        engine::log::warningOnce("speech replacements make a subtitle longer than " +
+                                 std::to_string(state::limits::kSpokenBytes) + " bytes; it is spoken cut there");
     return spoken;
 }
 

@@ -5,6 +5,8 @@
 #include "animation/AnimationMap.h"
 #include "engine/base/Log.h"
 #include "engine/data/FileUtils.h"
+#include "engine/data/LimitReport.h"
+#include "state/CourseLimits.h"
 
 namespace lesson {
 
@@ -20,6 +22,28 @@ engine::ValueVector listOf(const engine::ValueMap& root, const std::string& key)
 }
 
 int listSize(const engine::ValueVector& list) { return static_cast<int>(list.size()); }
+
+// The keys of an animation that count its pictures: the frame kinds, slide shows, the build
+// kinds and the drag kinds.
+constexpr const char* kPictureCountKeys[] = {"imgCount", "aniCount", "imageCount", "frameCount"};
+
+/// Holds what the steps ask for to the course limits: a subtitle is laid out, drawn and spoken
+/// whole, and a frame animation makes a sprite or an action for each of its pictures.
+void holdToLimits(LessonScript& script, engine::LimitReport& report) {
+    for (engine::Value& tip : script.tips)
+        if (tip.type() == engine::Value::Type::String && tip.asString().size() > state::limits::kSubtitleBytes)
+            tip = engine::Value(report.cut(tip.asString(), state::limits::kSubtitleBytes, "a subtitle"));
+    for (engine::Value& anim : script.animations) {
+        if (anim.type() != engine::Value::Type::Map) continue;
+        engine::ValueMap& map = anim.makeMap();
+        for (const char* key : kPictureCountKeys) {
+            const int count = map.count(key) ? animation::mapInt(map, key) : 0;
+            if (count > state::limits::kFramesPerAnimation)
+                map[key] = engine::Value(
+                    report.atMost(count, state::limits::kFramesPerAnimation, "a \"" + std::string(key) + "\""));
+        }
+    }
+}
 
 }  // namespace
 
@@ -39,6 +63,8 @@ LessonScript LessonScript::fromValueMap(const engine::ValueMap& root, const std:
     script.tips = listOf(root, english ? "tip-en" : "tip");
     script.animations = listOf(root, "animation");
     script.combines = listOf(root, "hasCombine");
+    engine::LimitReport report(file);
+    holdToLimits(script, report);
     script.stepCount = playableSteps(script, configuredSteps);
     // Everything that shows or speaks a subtitle indexes this list by step.
     if (listSize(script.tips) < script.stepCount) script.tips.resize(static_cast<std::size_t>(script.stepCount), engine::Value("0"));

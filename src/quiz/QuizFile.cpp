@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/FileUtils.h"
+#include "engine/data/LimitReport.h"
+#include "state/CourseLimits.h"
 
 namespace quiz {
 
@@ -15,7 +17,33 @@ QuizFile QuizFile::read() {
     // An unreadable file reads as an empty map, and the reader has already said why.
     QuizFile file(files->getValueMapFromFile(kFileName));
     if (!file._content.empty()) file.warnAboutMissingLists();
+    file.holdTextsToLimit();
     return file;
+}
+
+namespace {
+
+void cutTexts(engine::Value& value, engine::LimitReport& report) {
+    switch (value.type()) {
+        case engine::Value::Type::String:
+            if (value.asString().size() > state::limits::kQuestionBytes)
+                value = engine::Value(report.cut(value.asString(), state::limits::kQuestionBytes, "a text"));
+            break;
+        case engine::Value::Type::Vector:
+            for (engine::Value& item : value.makeVector()) cutTexts(item, report);
+            break;
+        case engine::Value::Type::Map:
+            for (auto& [key, item] : value.makeMap()) cutTexts(item, report);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void QuizFile::holdTextsToLimit() {
+    engine::LimitReport report(kFileName);
+    for (auto& [key, value] : _content) cutTexts(value, report);
 }
 
 void QuizFile::warnAboutMissingLists() const {

@@ -16,7 +16,8 @@ public:
     static constexpr int kInterviewSetCount = 3;
 
     /// Reads "quiz.plist" through the engine's files. A missing file, or a key that is missing
-    /// or not an array, reads as an empty list, with one warning.
+    /// or not an array, reads as an empty list, with one warning; a text longer than a question
+    /// may be is cut to the limit, with one warning for all of them.
     static QuizFile read();
 
     QuizFile() = default;
@@ -41,6 +42,9 @@ public:
 private:
     /// One warning naming every expected key that is missing or not an array.
     void warnAboutMissingLists() const;
+    /// Cuts every text of the file to the length of the longest question there may be: each is
+    /// laid out and drawn whole in one label.
+    void holdTextsToLimit();
 
     engine::ValueMap _content;
 };

@@ -9,7 +9,9 @@
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
 #include "engine/data/FileUtils.h"
+#include "engine/data/LimitReport.h"
 #include "engine/data/UserDefault.h"
+#include "state/CourseLimits.h"
 #include "state/Format.h"
 
 namespace state {
@@ -38,17 +40,19 @@ const engine::ValueVector& configArray(const engine::ValueMap& config, const std
 }
 
 // Integers may be stored as numbers or numeric strings; the value's integer reading takes both.
-std::vector<int> integersOf(const engine::ValueVector& values) {
+std::vector<int> integersOf(const engine::ValueVector& values, int limit, const std::string& what,
+                            engine::LimitReport& report) {
     std::vector<int> result;
     result.reserve(values.size());
-    for (const engine::Value& value : values) result.push_back(value.asInt());
+    for (const engine::Value& value : values) result.push_back(report.atMost(value.asInt(), limit, what));
     return result;
 }
 
-std::vector<std::string> stringsOf(const engine::ValueVector& values) {
+std::vector<std::string> stringsOf(const engine::ValueVector& values, std::size_t limitBytes, const std::string& what,
+                                   engine::LimitReport& report) {
     std::vector<std::string> result;
     result.reserve(values.size());
-    for (const engine::Value& value : values) result.push_back(value.asString());
+    for (const engine::Value& value : values) result.push_back(report.cut(value.asString(), limitBytes, what));
     return result;
 }
 
@@ -95,14 +99,19 @@ void Global::restoreSettings() {
 }
 
 void Global::readCourseTables(const engine::ValueMap& config) {
-    lessonCounts = integersOf(configArray(config, "quantityOfLessonsOfLeftMenus"));
-    tips = stringsOf(configArray(config, isEnglish ? "tips_en" : "tips"));
+    // A chapter's lessons are read one by one (titles, progress): a count of millions would
+    // keep the home screen from ever appearing.
+    engine::LimitReport report(kConfigFile);
+    lessonCounts = integersOf(configArray(config, "quantityOfLessonsOfLeftMenus"), limits::kLessonsPerChapter,
+                              "a lesson count", report);
+    tips = stringsOf(configArray(config, isEnglish ? "tips_en" : "tips"), limits::kTipBytes, "a tip", report);
     for (int chapter = 1; chapter <= kConfiguredChapters; ++chapter)
-        lessonStepCounts.push_back(integersOf(configArray(config, formatText("quantityOfPagesOfLeftMenu%d", chapter))));
+        lessonStepCounts.push_back(integersOf(configArray(config, formatText("quantityOfPagesOfLeftMenu%d", chapter)),
+                                              limits::kStepsPerLesson, "a step count", report));
     for (int chapter = 1; chapter <= kConfiguredChapters; ++chapter) {
         const std::string key = isEnglish ? formatText("EnTutorialNameOfMenu%d", chapter)
                                           : formatText("TutorialNameOfMenu%d", chapter);
-        lessonTitles.push_back(stringsOf(configArray(config, key)));
+        lessonTitles.push_back(stringsOf(configArray(config, key), limits::kTitleBytes, "a lesson title", report));
     }
 }
 

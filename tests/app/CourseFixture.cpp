@@ -149,6 +149,11 @@ void CourseFixture::setLessonCount(int chapter, int count) {
     writeConfig();
 }
 
+void CourseFixture::setConfig(const std::string& key, const nlohmann::json& value) {
+    _config[key] = value;
+    writeConfig();
+}
+
 void CourseFixture::setSettings(const nlohmann::json& settings) {
     std::string error;
     nlohmann::json merged = toJson(engine::parsePlist(readBytes(fs::path(VELOCADE_RESOURCES) / "settings.plist"), &error));

@@ -35,6 +35,8 @@ public:
     /// Gives chapter `chapter` `count` lessons; lessons beyond the shipped ones are titled
     /// "Lesson N" and have no script.
     void setLessonCount(int chapter, int count);
+    /// Sets `key` of "config.plist" to `value`.
+    void setConfig(const std::string& key, const nlohmann::json& value);
     /// Writes `settings` (a dictionary) over the shipped "settings.plist".
     void setSettings(const nlohmann::json& settings);
     /// Writes `quiz` (a dictionary: "quiz", "quiz-en", "mianShiTi1" ...) as "quiz.plist".

@@ -1,8 +1,8 @@
 #include "engine/data/FileUtils.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -29,21 +29,61 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return {};
 }
 
-std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) const {
+std::string FileUtils::whatIsNotAFile(const std::string& name) const {
+    std::error_code ec;
+    const fs::path path(name);
+    std::vector<fs::path> candidates;
+    if (path.is_absolute()) candidates.push_back(path);
+    for (const std::string& dir : _searchPaths)
+        if (!path.is_absolute()) candidates.push_back(fs::path(dir) / path);
+    for (const fs::path& candidate : candidates) {
+        const fs::file_type type = fs::status(candidate, ec).type();
+        if (type == fs::file_type::directory) return "is a folder, not a file";
+        if (type != fs::file_type::not_found && type != fs::file_type::none && type != fs::file_type::regular)
+            return "is a device or a pipe, not a file";
+    }
+    return "not found";
+}
+
+std::optional<std::string> FileUtils::getDataFromFile(const std::string& name, std::string* why,
+                                                      std::size_t largest) const {
     const std::string path = fullPathForFilename(name);
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) {
+        if (why) *why = whatIsNotAFile(name);
+        return std::nullopt;
+    }
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > largest) {
+        if (why) *why = "is " + std::to_string(size) + " bytes, larger than the " + std::to_string(largest >> 20) +
+                        " MiB such a file may have";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(content).str();
+    if (!in) {
+        if (why) *why = "cannot be opened";
+        return std::nullopt;
+    }
+    // Read up to one byte past the limit: a file that grew since its size was asked is refused too.
+    std::string content(std::min<std::uintmax_t>(ec ? largest : size, largest) + 1, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    if (in.bad()) {
+        if (why) *why = "cannot be read";
+        return std::nullopt;
+    }
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    if (content.size() > largest) {
+        if (why) *why = "grew past the " + std::to_string(largest >> 20) + " MiB such a file may have";
+        return std::nullopt;
+    }
+    return content;
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
-    const auto data = getDataFromFile(name);
+    std::string why;
+    const auto data = getDataFromFile(name, &why, kMaxPlistBytes);
     if (!data) {
-        log::warning("property list \"" + name + "\" not found; reading it as empty");
+        log::warning("property list \"" + name + "\" " + why + "; reading it as empty");
         return {};
     }
     std::string error;

@@ -1,11 +1,13 @@
 #pragma once
 // Finding and reading resource files, and the writable data directory.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "engine/data/ContentLimits.h"
 
 namespace engine {
 
@@ -22,8 +24,11 @@ public:
     /// search paths; empty when there is none.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
-    /// The whole content of a resource or path, or nothing when it cannot be read.
-    std::optional<std::string> getDataFromFile(const std::string& name) const;
+    /// The whole content of a resource or path, or nothing when it cannot be read, and then why
+    /// in `why` ("not found", "is a folder, not a file" ...). A file larger than `largest` bytes
+    /// is refused before anything of it is read.
+    std::optional<std::string> getDataFromFile(const std::string& name, std::string* why = nullptr,
+                                               std::size_t largest = limits::kResourceFileBytes) const;
 
     /// A property list whose root is a dictionary. A missing or malformed file gives an empty
     /// map and a logged warning.
@@ -35,6 +40,8 @@ public:
 
 private:
     FileUtils() = default;
+    /// Why `name`, which is no regular file, cannot be read: what it is where it was looked for.
+    std::string whatIsNotAFile(const std::string& name) const;
 
     std::vector<std::string> _searchPaths;
     std::string _writablePath;

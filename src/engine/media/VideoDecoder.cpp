@@ -7,9 +7,13 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <utility>
+
+#include "engine/data/ContentLimits.h"
+#include "engine/render/PictureHeader.h"
 
 namespace engine {
 
@@ -114,6 +118,15 @@ bool Session::openDecoder(std::string* error) {
         return false;
     }
     avcodec_parameters_to_context(_codec, stream->codecpar);
+    // Every decoded picture is converted to RGBA whole: no larger than any picture may be, from
+    // the stream's header here and, should the size change in the stream, by the decoder.
+    if (const std::string problem = pictureSizeProblem(static_cast<uint32_t>(std::max(stream->codecpar->width, 0)),
+                                                       static_cast<uint32_t>(std::max(stream->codecpar->height, 0)));
+        !problem.empty()) {
+        *error = "the video's pictures are " + problem;
+        return false;
+    }
+    _codec->max_pixels = static_cast<int64_t>(limits::kPicturePixels);
     _codec->thread_count = 1;  // the worker is the one thread a video gets
     if (const int opened = avcodec_open2(_codec, decoder, nullptr); opened < 0) {
         *error = ffmpegError("cannot open the decoder", opened);

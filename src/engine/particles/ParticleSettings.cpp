@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/data/ContentLimits.h"
+#include "engine/data/LimitReport.h"
 #include "engine/sprites/SpriteSheetStrings.h"
 
 namespace engine {
@@ -72,9 +74,17 @@ Color4F colorFrom(const Value& value, Color4F fallback) {
             finiteOr(channels[2].asFloat(), fallback.b), finiteOr(channels[3].asFloat(), fallback.a)};
 }
 
+/// A size or spin and its variance held so that together they stay within `limit`: a particle
+/// thousands of points wide, spinning, costs seconds a frame to draw.
+void holdWithVariance(LimitReport& report, float& value, float& variance, float limit, const std::string& what) {
+    value = report.within(value, limit, what);
+    variance = report.within(variance, limit - std::fabs(value), what);
+}
+
 }  // namespace
 
-std::optional<ParticleSettings> ParticleSettings::fromValueMap(const ValueMap& map, std::string* error) {
+std::optional<ParticleSettings> ParticleSettings::fromValueMap(const ValueMap& map, std::string* error,
+                                                               const std::string& file) {
     ParticleSettings settings;
     const int total = valueAt(map, "maxParticles").asInt();
     if (total <= 0 || total > kMaxParticles) {
@@ -88,6 +98,11 @@ std::optional<ParticleSettings> ParticleSettings::fromValueMap(const ValueMap& m
         if (map.count(key.key)) settings.*key.field = pointFromString(valueAt(map, key.key).asString());
     for (const ColorKey& key : kColorKeys)
         if (map.count(key.key)) settings.*key.field = colorFrom(valueAt(map, key.key), settings.*key.field);
+    LimitReport report(file);
+    holdWithVariance(report, settings.startSize, settings.startSizeVariance, limits::kParticleSize, "a particle size");
+    holdWithVariance(report, settings.endSize, settings.endSizeVariance, limits::kParticleSize, "a particle size");
+    holdWithVariance(report, settings.startSpin, settings.startSpinVariance, limits::kParticleSpin, "a particle spin");
+    holdWithVariance(report, settings.endSpin, settings.endSpinVariance, limits::kParticleSpin, "a particle spin");
     // Without a rate of its own a system keeps its pool full: all of it alive over one life.
     if (!map.count("emissionRate") && settings.life > 0) settings.emissionRate = total / settings.life;
     settings.additive = valueAt(map, "additive").asBool();

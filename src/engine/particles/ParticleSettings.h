@@ -36,9 +36,11 @@ struct ParticleSettings {
     std::string texture;  // picture file; empty draws plain squares
     std::optional<Rect> textureRect;
 
-    /// The settings of a particle file's contents: missing keys keep the defaults. Nothing,
+    /// The settings of a particle file's contents: missing keys keep the defaults; sizes and
+    /// spins past their limits are held to them, said once in a warning naming `file`. Nothing,
     /// and why in `error`, when the file holds no particles to emit.
-    static std::optional<ParticleSettings> fromValueMap(const ValueMap& map, std::string* error);
+    static std::optional<ParticleSettings> fromValueMap(const ValueMap& map, std::string* error,
+                                                        const std::string& file = "a particle file");
 };
 
 }  // namespace engine

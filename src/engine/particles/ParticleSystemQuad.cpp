@@ -45,7 +45,7 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& file) {
         return nullptr;
     }
     std::string error;
-    auto settings = ParticleSettings::fromValueMap(map, &error);
+    auto settings = ParticleSettings::fromValueMap(map, &error, "particle file " + file);
     if (!settings) {
         log::warning("particle file " + file + ": " + error + "; no particles");
         return nullptr;

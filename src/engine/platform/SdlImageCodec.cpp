@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "engine/render/PictureHeader.h"
-#include "engine/render/PvrTexture.h"
 
 namespace engine {
 
@@ -19,9 +18,6 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// Larger pictures are refused: no texture may be wider or taller.
-constexpr uint32_t kMaxSide = kMaxTextureSide;
 
 /// Says why (with SDL's own reason) and gives the value of a failed decode.
 std::nullopt_t noPicture(std::string* error, const std::string& why) {
@@ -54,18 +50,25 @@ std::optional<Image> SdlImageCodec::decode(const std::string& bytes, std::string
         if (error) *error = bytes.empty() ? "the file is empty" : "the file is too large";
         return std::nullopt;
     }
-    if (const auto sides = declaredPictureSize(bytes); sides && (sides->width > kMaxSide || sides->height > kMaxSide)) {
-        if (error)
-            *error = "the picture declares " + std::to_string(sides->width) + "x" + std::to_string(sides->height) +
-                     ", larger than 16384 pixels on a side";
+    // Only a kind whose header tells its size is decoded: a few bytes can declare gigabytes of
+    // pixels, and that must be seen before anything is allocated for them.
+    const std::optional<PictureKind> kind = pictureKind(bytes);
+    const std::optional<DeclaredSize> sides = declaredPictureSize(bytes);
+    if (!kind || !sides) {
+        if (error) *error = kind ? "the picture's header is cut short or damaged" : "not a PNG or JPEG picture";
+        return std::nullopt;
+    }
+    if (const std::string problem = pictureSizeProblem(sides->width, sides->height); !problem.empty()) {
+        if (error) *error = "the picture declares " + problem;
         return std::nullopt;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return noPicture(error, "cannot read the bytes");
-    SurfacePtr loaded(IMG_Load_RW(stream, 1));
+    SurfacePtr loaded(IMG_LoadTyped_RW(stream, 1, *kind == PictureKind::Png ? "PNG" : "JPG"));
     if (!loaded) return noPicture(error, "not a picture SDL_image can decode");
-    if (static_cast<uint32_t>(loaded->w) > kMaxSide || static_cast<uint32_t>(loaded->h) > kMaxSide) {
-        if (error) *error = "the picture is larger than 16384 pixels on a side";
+    const auto width = static_cast<uint32_t>(loaded->w), height = static_cast<uint32_t>(loaded->h);
+    if (const std::string problem = pictureSizeProblem(width, height); !problem.empty()) {
+        if (error) *error = "the picture is " + problem;
         return std::nullopt;
     }
     // RGBA32 is the byte order R, G, B, A on every machine, which is what Image holds.

@@ -7,8 +7,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
+#include "engine/audio/SoundHeader.h"
 #include "engine/base/Log.h"
+#include "engine/data/ContentLimits.h"
+#include "engine/data/FileUtils.h"
 
 namespace engine {
 
@@ -201,13 +205,33 @@ Mix_Chunk* SdlMixerAudio::effect(const std::string& path) {
         return nullptr;
     }
     if (auto loaded = _effects.find(path); loaded != _effects.end()) return loaded->second;
-    // The file is opened and closed here: SDL_mixer does not free a stream it was given when
-    // the file turns out not to be a sound.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
-    if (file) SDL_RWclose(file);
-    if (!chunk) log::warning("cannot load sound " + path + ": " + Mix_GetError());
+    Mix_Chunk* chunk = loadEffect(path);
+    // A refused file is remembered too, so that it is neither read nor reported again.
     _effects.emplace(path, chunk);
+    return chunk;
+}
+
+Mix_Chunk* SdlMixerAudio::loadEffect(const std::string& path) {
+    std::string why;
+    const std::optional<std::string> bytes =
+        FileUtils::getInstance()->getDataFromFile(path, &why, limits::kEffectFileBytes);
+    Mix_Chunk* chunk = bytes ? decodeEffect(*bytes, &why) : nullptr;
+    if (!chunk) log::warning("sound " + path + " not played: " + (bytes ? why : "the file " + why));
+    return chunk;
+}
+
+Mix_Chunk* SdlMixerAudio::decodeEffect(const std::string& bytes, std::string* why) {
+    // An effect is decoded whole into memory: its length is checked from its headers first.
+    if (std::string problem = effectProblem(bytes, limits::kEffectSeconds); !problem.empty()) {
+        if (why) *why = std::move(problem);
+        return nullptr;
+    }
+    // The stream is closed here: SDL_mixer does not free a stream it was given when the bytes
+    // turn out not to be a sound.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+    if (stream) SDL_RWclose(stream);
+    if (!chunk && why) *why = std::string("cannot be decoded: ") + Mix_GetError();
     return chunk;
 }
 

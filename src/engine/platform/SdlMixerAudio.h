@@ -47,6 +47,11 @@ public:
     int effectsPlaying() const;
     bool isMusicPlaying() const;
 
+    /// An effect file's bytes decoded for the open device; nullptr, and why in `why`, for bytes
+    /// that are no WAV or MP3, that would play longer than an effect may, or that SDL_mixer
+    /// cannot decode. The caller frees the chunk (Mix_FreeChunk).
+    static Mix_Chunk* decodeEffect(const std::string& bytes, std::string* why);
+
 private:
     enum class Device { NotOpened, Open, Failed };
 
@@ -54,6 +59,8 @@ private:
     bool ensureDevice();
     /// The decoded effect, loaded once; nullptr (reported once) when it cannot be loaded.
     Mix_Chunk* effect(const std::string& path);
+    /// Reads and decodes an effect file; nullptr, and why in the log, when it cannot be.
+    static Mix_Chunk* loadEffect(const std::string& path);
     void freeMusic();
     /// Halts the voice channel and frees the utterance it played.
     void freeVoice();

@@ -1,5 +1,8 @@
 #include "engine/render/PictureHeader.h"
 
+#include "engine/data/ContentLimits.h"
+#include "engine/render/PvrTexture.h"
+
 namespace engine {
 
 namespace {
@@ -54,11 +57,26 @@ std::optional<DeclaredSize> jpegSize(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<DeclaredSize> declaredPictureSize(std::string_view bytes) {
-    if (bytes.substr(0, kPngSignature.size()) == kPngSignature) return pngSize(bytes);
+std::optional<PictureKind> pictureKind(std::string_view bytes) {
+    if (bytes.substr(0, kPngSignature.size()) == kPngSignature) return PictureKind::Png;
     if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xff && static_cast<uint8_t>(bytes[1]) == 0xd8)
-        return jpegSize(bytes);
+        return PictureKind::Jpeg;
     return std::nullopt;
+}
+
+std::optional<DeclaredSize> declaredPictureSize(std::string_view bytes) {
+    const std::optional<PictureKind> kind = pictureKind(bytes);
+    if (!kind) return std::nullopt;
+    return *kind == PictureKind::Png ? pngSize(bytes) : jpegSize(bytes);
+}
+
+std::string pictureSizeProblem(uint32_t width, uint32_t height) {
+    const std::string sides = std::to_string(width) + "x" + std::to_string(height);
+    if (width > kMaxTextureSide || height > kMaxTextureSide)
+        return sides + ", larger than " + std::to_string(kMaxTextureSide) + " pixels on a side";
+    if (uint64_t{width} * height > limits::kPicturePixels)
+        return sides + ", more pixels than the 4096x4096 a picture may have";
+    return {};
 }
 
 }  // namespace engine

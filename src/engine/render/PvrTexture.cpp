@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cstring>
 
+#include "engine/render/PictureHeader.h"
+
 namespace engine {
 
 namespace {
@@ -177,9 +179,8 @@ std::string problemWith(const Header& h, const FormatRow* format) {
     if (h.depth != 1 || h.surfaces != 1 || h.faces != 1 || h.mipmaps != 1)
         return "only a single flat picture without mipmaps is supported";
     if (h.width == 0 || h.height == 0) return "the texture has no pixels";
-    if (h.width > kMaxTextureSide || h.height > kMaxTextureSide)
-        return "the texture is " + std::to_string(h.width) + "x" + std::to_string(h.height) +
-               ", larger than 16384 pixels on a side";
+    if (std::string problem = pictureSizeProblem(h.width, h.height); !problem.empty())
+        return "the texture is " + problem;
     return {};
 }
 

@@ -52,9 +52,12 @@ std::string TextureCache::keyFor(const std::string& path) {
 // Runs on the preloading threads too: reads nothing but the file at `key`, a full path.
 TextureCache::Decoded TextureCache::decodeFile(const std::string& key) {
     Decoded decoded;
-    const std::optional<std::string> bytes = FileUtils::getInstance()->getDataFromFile(key);
-    decoded.found = bytes.has_value();
+    std::string why;
+    const std::optional<std::string> bytes = FileUtils::getInstance()->getDataFromFile(key, &why);
+    // A file that is there but refused unread (too large) is told with its reason, not as missing.
+    decoded.found = bytes.has_value() || why != "not found";
     if (bytes) decoded.image = decodePicture(*bytes, &decoded.error);
+    else decoded.error = "the file " + why;
     return decoded;
 }
 

@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/data/ContentLimits.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/text/LineBreaker.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -39,6 +41,16 @@ TextRasterizer* installedRasterizer() {
     return rasterizer;
 }
 
+/// `text` cut to the longest a label shows. The readers of files hold their texts to shorter
+/// limits; this keeps any other text (a name, an address) from costing gigabytes of pixels.
+std::string heldToLimit(std::string text) {
+    if (text.size() <= limits::kLabelBytes) return text;
+    log::warningOnce("a label's text is longer than " + std::to_string(limits::kLabelBytes) +
+                     " bytes; only its first ones are shown");
+    text.resize(utf8::cutPoint(text, limits::kLabelBytes));
+    return text;
+}
+
 }  // namespace
 
 /// The lines of the text with their measured widths, and the size in pixels of all of them.
@@ -59,7 +71,7 @@ Label* Label::create(const std::string& text, const std::string& fontName, float
 
 Label::Label(std::string text, FontSpec font, const Size& dimensions, TextHAlignment hAlignment,
              TextVAlignment vAlignment)
-    : _text(std::move(text)),
+    : _text(heldToLimit(std::move(text))),
       _font(std::move(font)),
       _dimensions(dimensions),
       _hAlignment(hAlignment),
@@ -71,7 +83,7 @@ Label::Label(std::string text, FontSpec font, const Size& dimensions, TextHAlign
 
 void Label::setString(const std::string& text) {
     if (text == _text) return;
-    _text = text;
+    _text = heldToLimit(text);
     markDirty();
 }
 

@@ -44,4 +44,11 @@ std::vector<CodePoint> codePoints(std::string_view text) {
     return points;
 }
 
+std::size_t cutPoint(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text.size();
+    std::size_t end = maxBytes;
+    while (end > 0 && isContinuation(static_cast<unsigned char>(text[end]))) --end;
+    return end;
+}
+
 }  // namespace engine::utf8

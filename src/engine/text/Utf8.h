@@ -18,4 +18,8 @@ struct CodePoint {
 /// The code points of `text`; a malformed byte becomes U+FFFD of length 1.
 std::vector<CodePoint> codePoints(std::string_view text);
 
+/// The length of the longest start of `text` of at most `maxBytes` that does not end inside a
+/// character: where the text may be cut.
+std::size_t cutPoint(std::string_view text, std::size_t maxBytes);
+
 }  // namespace engine::utf8

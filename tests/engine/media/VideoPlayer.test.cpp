@@ -141,6 +141,8 @@ TEST_F(VideoPlayerTest, AVideoThatCannotBePlayedShowsNothingAndWarnsOnce) {
         {"a file address of a missing file", "file:///nonexistent/preview.mp4"},
         {"a missing page", server.address("/missing.mp4")},
         {"a server that never answers", server.address("/silent.mp4"), 0.5},
+        // 2 KB whose every picture would be 68 MB as RGBA.
+        {"pictures larger than any picture may be", VELOCADE_FIXTURES "/engine/media/pictures-4128x4128.webm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

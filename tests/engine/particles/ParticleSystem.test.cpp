@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/data/FileUtils.h"
 #include "engine/nodes/Scene.h"
@@ -97,6 +98,42 @@ TEST(ParticleSettings, TheParticleCountIsAcceptedUpToItsLimitAndRefusedJustOver)
         const auto settings = ParticleSettings::fromValueMap({{"maxParticles", Value(count)}}, &error);
         EXPECT_EQ(settings.has_value(), accepted);
         EXPECT_EQ(error, accepted ? "" : "\"maxParticles\" must be 1 to 10000");
+    }
+}
+
+TEST(ParticleSettings, SizesAndSpinsAreHeldToTheirLimitsVarianceIncludedWithOneWarning) {
+    struct Case {
+        const char* key;
+        const char* variance;
+        float value, spread;        // in the file
+        float heldValue, heldSpread;  // as read
+    };
+    const Case cases[] = {
+        {"startSize", "startSizeVariance", 10000, 0, 256, 0},
+        {"endSize", "endSizeVariance", 200, 1000, 200, 56},
+        {"startSpin", "startSpinVariance", -1e9f, 180, -1440, 0},
+        {"endSpin", "endSpinVariance", 0, 1e30f, 0, 1440},
+        {"startSize", "startSizeVariance", 9, 4, 9, 4},  // the shipped fireworks, untouched
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const ValueMap file{{"maxParticles", Value(10)}, {c.key, Value(c.value)}, {c.variance, Value(c.spread)}};
+        const int problemsBefore = log::problemCount();
+        std::string error;
+        const auto settings = ParticleSettings::fromValueMap(file, &error, "hostile.plist");
+        ASSERT_TRUE(settings);
+        const ValueMap held{{"startSize", Value(settings->startSize)},
+                            {"startSizeVariance", Value(settings->startSizeVariance)},
+                            {"endSize", Value(settings->endSize)},
+                            {"endSizeVariance", Value(settings->endSizeVariance)},
+                            {"startSpin", Value(settings->startSpin)},
+                            {"startSpinVariance", Value(settings->startSpinVariance)},
+                            {"endSpin", Value(settings->endSpin)},
+                            {"endSpinVariance", Value(settings->endSpinVariance)}};
+        EXPECT_FLOAT_EQ(valueAt(held, c.key).asFloat(), c.heldValue);
+        EXPECT_FLOAT_EQ(valueAt(held, c.variance).asFloat(), c.heldSpread);
+        const bool changed = c.heldValue != c.value || c.heldSpread != c.spread;
+        EXPECT_EQ(log::problemCount(), problemsBefore + (changed ? 1 : 0)) << "one warning for the file";
     }
 }
 

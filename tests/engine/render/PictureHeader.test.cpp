@@ -1,5 +1,6 @@
 // Picture sizes read from PNG and JPEG headers before decoding, and the decoder refusing a
-// picture one pixel over the largest texture side before it allocates anything for it.
+// picture one pixel over the largest texture side, or with more pixels than any picture may
+// have, or of a kind whose header tells no size, before it allocates anything for it.
 
 #include "engine/render/PictureHeader.h"
 
@@ -89,4 +90,27 @@ TEST(PictureHeader, TheDecoderRefusesASideJustOverTheLimitBeforeDecoding) {
     std::string error;
     EXPECT_FALSE(codec.decode(pngHeader(engine::kMaxTextureSide, 1), &error));
     EXPECT_EQ(error.find("larger than"), std::string::npos) << error;
+}
+
+TEST(PictureHeader, TheDecoderRefusesMorePixelsThanAPictureMayHaveAndKindsWithoutASizeBeforeDecoding) {
+    engine::SdlImageCodec codec;
+    const std::pair<std::string, const char*> cases[] = {
+        {pngHeader(16384, 16384), "the picture declares 16384x16384, more pixels than the 4096x4096"},
+        {pngHeader(4097, 4096), "4097x4096, more pixels"},
+        {jpegHeader(8192, 2049), "8192x2049, more pixels"},
+        {pngHeader(4096, 4096).substr(0, 20), "the picture's header is cut short"},
+        {"GIF89a" + std::string(40, '\0'), "not a PNG or JPEG picture"},
+        {"BM" + std::string(60, '\0'), "not a PNG or JPEG picture"},
+        {"root:x:0:0:root:/root:/bin/bash\n", "not a PNG or JPEG picture"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        SCOPED_TRACE(reason);
+        std::string error;
+        EXPECT_FALSE(codec.decode(bytes, &error));
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
+    // At the limit the header passes; this one then fails only because it holds no pixels.
+    std::string error;
+    EXPECT_FALSE(codec.decode(pngHeader(4096, 4096), &error));
+    EXPECT_EQ(error.find("pixels"), std::string::npos) << error;
 }

@@ -206,9 +206,9 @@ TEST(PvrCcz, BrokenFilesAreRejectedWithTheReason) {
         {"no width", pvrWith([](PvrHeader& h) { h.width = 0; }, 0), "no pixels"},
         {"too wide", pvrWith([](PvrHeader& h) { h.width = 16385; }, 16385 * 4), "16385x1, larger than 16384"},
         {"too tall", pvrWith([](PvrHeader& h) { h.height = 16385; }, 0), "2x16385, larger than 16384"},
-        // The largest sides allowed make a size that 32 bits cannot hold.
+        // The largest sides together: a few bytes that would make a gigabyte of pixels.
         {"largest sides, no pixels", pvrWith([](PvrHeader& h) { h.width = h.height = 16384; }, 0),
-         "declares 1073741876 bytes"},
+         "16384x16384, more pixels than the 4096x4096"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/ContentLimits.h"
 #include "engine/headless/SceneDumper.h"
 #include "engine/platform/SdlTextRasterizer.h"
 #include "engine/render/RenderQueue.h"
@@ -290,6 +291,21 @@ TEST_F(LabelTest, ASizeQueryRasterisesOnlyOnceBeforeDrawing) {
     text->getContentSize();
     drawn(*text);
     EXPECT_EQ(text->getRasterizationCount(), 1);
+}
+
+TEST_F(LabelTest, AHugeTextIsCutToTheLongestALabelShowsNeverInsideACharacter) {
+    TextRasterizer::install(nullptr);  // only the text is looked at: drawing a megabyte would take minutes
+    std::string chinese;
+    while (chinese.size() < (1 << 20)) chinese += "\xe4\xb8\xad";
+    for (const std::string& text : {std::string(1 << 20, 'x'), chinese}) {
+        const auto made = label(text);
+        EXPECT_LE(made->getString().size(), limits::kLabelBytes);
+        EXPECT_GE(made->getString().size(), limits::kLabelBytes - 2) << "cut at a character, not far before";
+        EXPECT_EQ(made->getString().size() % (text == chinese ? 3 : 1), 0u) << "whole characters only";
+        const auto changed = label("short");
+        changed->setString(text);
+        EXPECT_EQ(changed->getString(), made->getString());
+    }
 }
 
 TEST_F(LabelTest, WithoutARasterizerLabelsStayEmpty) {
