@@ -33,7 +33,8 @@ bool deviceLanguageIsChinese() {
 /// The array under `key`; a missing key or a value of another type reads as an empty array.
 const engine::ValueVector& configArray(const engine::ValueMap& config, const std::string& key) {
     const engine::Value& value = engine::valueAt(config, key);
-    if (value.type() != engine::Value::Type::Vector)
+    // An unreadable or empty file has been reported as such: each of its keys is not a cause.
+    if (value.type() != engine::Value::Type::Vector && !config.empty())
         engine::log::warning(std::string(kConfigFile) + ": \"" + key + "\" is " +
                              (value.isNull() ? "missing" : "not an array") + "; reading it as empty");
     return value.asValueVector();
@@ -60,7 +61,8 @@ std::vector<std::string> stringsOf(const engine::ValueVector& values, std::size_
 template <typename T>
 const T* numberedEntry(const std::vector<T>& table, int number, const char* tableName) {
     if (number >= 1 && static_cast<std::size_t>(number) <= table.size()) return &table[number - 1];
-    engine::log::warning(std::string(tableName) + " has no entry " + std::to_string(number));
+    // An empty table comes from a configuration already reported; only a short one is news.
+    if (!table.empty()) engine::log::warning(std::string(tableName) + " has no entry " + std::to_string(number));
     return nullptr;
 }
 

@@ -73,9 +73,9 @@ TEST_F(GlobalTest, CourseTableLookupsAreSafeOutsideTheTables) {
     EXPECT_EQ(global.titleCountOfChapter(11), 0);
     EXPECT_EQ(global.lessonTitle(1, 4), "");
     EXPECT_EQ(global.lessonTitle(-2, 1), "");
-    EXPECT_EQ(global.stepCountOfLesson(2, 1), 0);
+    EXPECT_EQ(global.stepCountOfLesson(2, 1), 0);  // its table was reported when read: not again
     EXPECT_EQ(global.stepCountOfLesson(1, 0), 0);
-    EXPECT_EQ(engine::log::problemCount(), problems + 7);
+    EXPECT_EQ(engine::log::problemCount(), problems + 6);
 }
 
 TEST_F(GlobalTest, ConstructionRestoresTheDisplayPreferences) {

@@ -153,7 +153,8 @@ TEST(HostileContent, EachCountAndLengthOfTheCourseFilesIsHeldToItsLimitWithOneWa
 }
 
 /// A file read whole that is no file, or far larger than any such file: refused unread, with
-/// its reason, and read as empty.
+/// its reason, and read as empty. That one message says it all: none follows for each key the
+/// empty file lacks.
 TEST(HostileContent, AFileReadWholeIsCheckedForItsKindAndSizeBeforeItIsRead) {
     struct Case {
         const char* name;
@@ -177,6 +178,8 @@ TEST(HostileContent, AFileReadWholeIsCheckedForItsKindAndSizeBeforeItIsRead) {
              fs::resize_file(p, 20'000'000);
          },
          "quiz", "property list \"quiz.plist\" is 20000000 bytes, larger than the 16 MiB"},
+        {"config.plist not a property list", "config.plist", [](const fs::path& p) { std::ofstream(p) << "garbage"; },
+         "home", "property list \"config.plist\" is unreadable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,6 +190,7 @@ TEST(HostileContent, AFileReadWholeIsCheckedForItsKindAndSizeBeforeItIsRead) {
         const ProgramRun run = play(course, "wait 1", PlayOptions().startingIn(c.start));
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(occurrences(run.output, c.says), 1) << run.output.substr(0, 4000);
+        EXPECT_EQ(occurrences(run.output, "velocade warning"), 1) << run.output.substr(0, 4000);
     }
 }
 
