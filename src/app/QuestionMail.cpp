@@ -12,15 +12,12 @@ constexpr const char* kProductTitle = "Velocade";
 constexpr const char* kLinkSubject = "I have a question";
 
 // The body patterns: the Chinese one names the product, chapter and lesson, the English one
-// chapter and lesson. The six line breaks leave room for the question.
+// chapter and lesson. Plain text, for a desktop mail program shows markup as it stands; the
+// line breaks (CR LF, as mail has them) leave room for the question before the sign-off.
 constexpr const char* kChineseSubject = "在学习iOS开发时碰到问题了：）";
-constexpr const char* kChineseBody =
-    "<span style='color:#ff0000'>我正在学习《%s》，在第%d章的第%d节中，遇到了这样一个问题：</span>"
-    "<br/><br/><br/><br/><br/><br/><span style='color:#fff'>来自移动端</span>";
+constexpr const char* kChineseBody = "我正在学习《%s》，在第%d章的第%d节中，遇到了这样一个问题：\r\n\r\n\r\n\r\n\r\n\r\n来自移动端";
 constexpr const char* kEnglishSubject = "I have a question :)";
-constexpr const char* kEnglishBody =
-    "<span style='color:#ff0000'>At chapter #%d and section #%d, i have a question:</span>"
-    "<br/><br/><br/><br/><br/><br/><span style='color:#fff'>From device</span>";
+constexpr const char* kEnglishBody = "At chapter #%d and section #%d, i have a question:\r\n\r\n\r\n\r\n\r\n\r\nFrom device";
 
 // Besides ASCII letters and digits, what a URL query may hold unescaped.
 constexpr std::string_view kQueryAllowedMarks = "!$&'()*+,-./:;=?@_~";

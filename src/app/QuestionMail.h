@@ -1,6 +1,6 @@
 #pragma once
-// The mail in which a learner asks the authors about a lesson: its subject and HTML body in
-// the interface language, and the "mailto:" link that hands it to the user's mail program.
+// The mail in which a learner asks the authors about a lesson: its subject and plain-text body
+// in the interface language, and the "mailto:" link that hands it to the user's mail program.
 
 #include <string>
 
@@ -8,7 +8,7 @@ namespace app {
 
 struct QuestionMail {
     std::string subject;
-    std::string body;  ///< HTML, with blank lines left for the question
+    std::string body;  ///< plain text, with blank lines left for the question
 };
 
 /// The mail about `lesson` of `chapter` (both 1-based) in the interface language.

@@ -43,14 +43,12 @@ bool mayStandAsIs(char c) {
 TEST(QuestionMail, TextsOfBothLanguagesFilledWithProductChapterAndLesson) {
     const app::QuestionMail chinese = questionMail(false, 3, 7);
     EXPECT_EQ(chinese.subject, "在学习iOS开发时碰到问题了：）");
-    EXPECT_EQ(chinese.body,
-              "<span style='color:#ff0000'>我正在学习《Velocade》，在第3章的第7节中，遇到了这样一个问题：</span>"
-              "<br/><br/><br/><br/><br/><br/><span style='color:#fff'>来自移动端</span>");
+    EXPECT_EQ(chinese.body, "我正在学习《Velocade》，在第3章的第7节中，遇到了这样一个问题：\r\n\r\n\r\n\r\n\r\n\r\n来自移动端");
     const app::QuestionMail english = questionMail(true, 12, 4);
     EXPECT_EQ(english.subject, "I have a question :)");
-    EXPECT_EQ(english.body,
-              "<span style='color:#ff0000'>At chapter #12 and section #4, i have a question:</span>"
-              "<br/><br/><br/><br/><br/><br/><span style='color:#fff'>From device</span>");
+    EXPECT_EQ(english.body, "At chapter #12 and section #4, i have a question:\r\n\r\n\r\n\r\n\r\n\r\nFrom device");
+    for (const std::string& body : {chinese.body, english.body})
+        EXPECT_EQ(body.find('<'), std::string::npos) << "plain text: a desktop mail program shows markup as it is";
 }
 
 TEST(QuestionMail, LinkIsTheWholeMailtoAddressEscapedAsUtf8) {
@@ -62,11 +60,10 @@ TEST(QuestionMail, LinkIsTheWholeMailtoAddressEscapedAsUtf8) {
     const Case cases[] = {
         {false, 3, 7,
          "mailto:ask@velocade.example?subject=I%20have%20a%20question&body="
-         "%3Cspan%20style='color:%23ff0000'%3E%E6%88%91%E6%AD%A3%E5%9C%A8%E5%AD%A6%E4%B9%A0%E3%80%8AVelocade%E3%80%8B"},
+         "%E6%88%91%E6%AD%A3%E5%9C%A8%E5%AD%A6%E4%B9%A0%E3%80%8AVelocade%E3%80%8B"},
         {true, 2, 11,
          "mailto:ask@velocade.example?subject=I%20have%20a%20question&body="
-         "%3Cspan%20style='color:%23ff0000'%3EAt%20chapter%20%232%20and%20section%20%2311,%20i%20have%20a%20question:"
-         "%3C/span%3E%3Cbr/%3E"},
+         "At%20chapter%20%232%20and%20section%20%2311,%20i%20have%20a%20question:%0D%0A%0D%0A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english ? "English" : "Chinese");
