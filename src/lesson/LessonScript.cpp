@@ -1,6 +1,7 @@
 #include "lesson/LessonScript.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "animation/AnimationMap.h"
 #include "engine/base/Log.h"
@@ -26,6 +27,8 @@ int listSize(const engine::ValueVector& list) { return static_cast<int>(list.siz
 // The keys of an animation that count its pictures: the frame kinds, slide shows, the build
 // kinds and the drag kinds.
 constexpr const char* kPictureCountKeys[] = {"imgCount", "aniCount", "imageCount", "frameCount"};
+// The keys of an animation that scale its picture.
+constexpr const char* kScaleKeys[] = {"scaleFrom", "scaleTo"};
 
 /// Holds what the steps ask for to the course limits: a subtitle is laid out, drawn and spoken
 /// whole, and a frame animation makes a sprite or an action for each of its pictures.
@@ -41,6 +44,12 @@ void holdToLimits(LessonScript& script, engine::LimitReport& report) {
             if (count > state::limits::kFramesPerAnimation)
                 map[key] = engine::Value(
                     report.atMost(count, state::limits::kFramesPerAnimation, "a \"" + std::string(key) + "\""));
+        }
+        for (const char* key : kScaleKeys) {
+            const float scale = map.count(key) ? animation::mapFloat(map, key) : 0.0f;
+            if (std::fabs(scale) > state::limits::kAnimationScale)
+                map[key] = engine::Value(
+                    static_cast<double>(report.within(scale, state::limits::kAnimationScale, "a \"" + std::string(key) + "\"")));
         }
     }
 }

@@ -15,6 +15,9 @@ inline constexpr int kStepsPerLesson = 200;
 /// Pictures of one animation ("imgCount" of the frame kinds, "aniCount", "imageCount",
 /// "frameCount"). Shipped: 12.
 inline constexpr int kFramesPerAnimation = 500;
+/// How far an animation may grow or shrink a picture ("scaleFrom", "scaleTo"), either way:
+/// a picture blown up sixty times costs gigabytes to draw. Shipped: 1.4.
+inline constexpr float kAnimationScale = 10.0f;
 /// A lesson title, in bytes (a Chinese character takes 3). Shipped: 44.
 inline constexpr std::size_t kTitleBytes = 256;
 /// A subtitle, its speech replacements included, in bytes. Shipped: 142.

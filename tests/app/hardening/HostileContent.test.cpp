@@ -129,6 +129,12 @@ TEST(HostileContent, EachCountAndLengthOfTheCourseFilesIsHeldToItsLimitWithOneWa
                                               {"imgCount", 100000}})});
          },
          "lesson:1:1", "a \"imgCount\" of 100000 is over the limit of 500"},
+        {"a picture grown sixty times",
+         [](CourseFixture& c) {
+             c.setLesson(1, 1, {stepAnimated({{"aniType", "moveAndScale"}, {"image", "no.png"}, {"moveFrom", "{600,400}"},
+                                              {"moveTo", "{600,400}"}, {"scaleFrom", 1}, {"scaleTo", 60}})});
+         },
+         "lesson:1:1", "a \"scaleTo\" of 60 is over the limit of 10"},
         {"a question of 10000 bytes",
          [](CourseFixture& c) {
              c.setQuiz({{"quiz", {quizRecord(std::string(10000, 'q'), "1", {"语法"})}},
