@@ -85,6 +85,10 @@ void Settings::reload() { current() = readSettings(); }
 std::string Settings::previewBaseFor(bool english) const {
     const std::string& base = english ? previewBaseEn : previewBase;
     if (base.empty() || isAddress(base)) return base;
+    if (!engine::FileUtils::staysInside(base)) {
+        engine::log::warning("the preview folder " + base + " lies outside the resources; no preview is shown");
+        return {};
+    }
     std::error_code ignored;
     for (const std::string& dir : engine::FileUtils::getInstance()->getSearchPaths()) {
         const std::filesystem::path folder = std::filesystem::path(dir) / base;

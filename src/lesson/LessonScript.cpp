@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include "animation/AnimationMap.h"
 #include "engine/base/Log.h"
@@ -32,6 +34,35 @@ constexpr const char* kScaleKeys[] = {"scaleFrom", "scaleTo"};
 
 /// Holds what the steps ask for to the course limits: a subtitle is laid out, drawn and spoken
 /// whole, and a frame animation makes a sprite or an action for each of its pictures.
+/// True when `value` under `key` names a resource file: a picture, a sound or a sheet, or the
+/// prefix of numbered pictures. Points, kinds and colours are not names.
+bool namesAFile(const std::string& key, const std::string& value) {
+    static constexpr std::string_view kExtensions[] = {".png", ".jpg", ".jpeg", ".mp3", ".wav", ".plist", ".ccz"};
+    if (key.ends_with("Prefix") || key == "prefixName") return true;
+    return std::any_of(std::begin(kExtensions), std::end(kExtensions),
+                       [&value](std::string_view extension) { return value.ends_with(extension); });
+}
+
+/// Blanks the names of an animation or a step's pictures that lie outside the resources (an
+/// absolute path, a climb out with ".."), with one warning for the lesson.
+void keepNamesInside(engine::ValueVector& maps, const std::string& file) {
+    int outside = 0;
+    std::string first;
+    for (engine::Value& entry : maps) {
+        if (entry.type() != engine::Value::Type::Map) continue;
+        for (auto& [key, value] : entry.makeMap()) {
+            if (value.type() != engine::Value::Type::String || !namesAFile(key, value.asString()) ||
+                engine::FileUtils::staysInside(value.asString()))
+                continue;
+            if (outside++ == 0) first = value.asString();
+            value = engine::Value(std::string());
+        }
+    }
+    if (outside > 0)
+        engine::log::warning(file + ": \"" + first + "\"" + (outside > 1 ? " and " + std::to_string(outside - 1) + " more" : "") +
+                             " lie outside the resources; left out");
+}
+
 void holdToLimits(LessonScript& script, engine::LimitReport& report) {
     for (engine::Value& tip : script.tips)
         if (tip.type() == engine::Value::Type::String && tip.asString().size() > state::limits::kSubtitleBytes)
@@ -74,6 +105,8 @@ LessonScript LessonScript::fromValueMap(const engine::ValueMap& root, const std:
     script.combines = listOf(root, "hasCombine");
     engine::LimitReport report(file);
     holdToLimits(script, report);
+    keepNamesInside(script.animations, file);
+    keepNamesInside(script.combines, file);
     script.stepCount = playableSteps(script, configuredSteps);
     // Everything that shows or speaks a subtitle indexes this list by step.
     if (listSize(script.tips) < script.stepCount) script.tips.resize(static_cast<std::size_t>(script.stepCount), engine::Value("0"));

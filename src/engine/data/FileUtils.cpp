@@ -12,6 +12,14 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+bool FileUtils::staysInside(const std::string& name) {
+    const std::filesystem::path path(name);
+    if (path.is_absolute() || path.has_root_name()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
 FileUtils* FileUtils::getInstance() {
     static FileUtils instance;
     return &instance;

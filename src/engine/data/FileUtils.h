@@ -15,6 +15,11 @@ class FileUtils {
 public:
     static FileUtils* getInstance();
 
+    /// True when `name`, as a content file names a resource, stays inside the folder it is
+    /// looked up in: relative, and with no ".." part. Content names nothing else: an absolute
+    /// path or a climb out of the resources comes from a damaged or hostile file.
+    static bool staysInside(const std::string& name);
+
     /// Folders searched in order for relative names.
     void setSearchPaths(std::vector<std::string> paths) { _searchPaths = std::move(paths); }
     void addSearchPath(const std::string& path) { _searchPaths.push_back(path); }

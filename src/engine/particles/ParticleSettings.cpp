@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/data/ContentLimits.h"
+#include "engine/data/FileUtils.h"
 #include "engine/data/LimitReport.h"
 #include "engine/sprites/SpriteSheetStrings.h"
 
@@ -107,6 +109,10 @@ std::optional<ParticleSettings> ParticleSettings::fromValueMap(const ValueMap& m
     if (!map.count("emissionRate") && settings.life > 0) settings.emissionRate = total / settings.life;
     settings.additive = valueAt(map, "additive").asBool();
     settings.texture = valueAt(map, "texture").asString();
+    if (!FileUtils::staysInside(settings.texture)) {
+        log::warning(file + ": the texture \"" + settings.texture + "\" lies outside the resources; not drawn");
+        settings.texture.clear();
+    }
     if (map.count("textureRect")) settings.textureRect = rectFromString(valueAt(map, "textureRect").asString());
     return settings;
 }

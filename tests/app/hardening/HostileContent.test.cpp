@@ -158,6 +158,21 @@ TEST(HostileContent, EachCountAndLengthOfTheCourseFilesIsHeldToItsLimitWithOneWa
     }
 }
 
+/// Names of pictures that lie outside the resources (a climb out with "..", an absolute path)
+/// are left out with one warning for the lesson, and nothing is read from there.
+TEST(HostileContent, PictureNamesOutsideTheResourcesAreLeftOutWithOneWarning) {
+    CourseFixture course;
+    course.setLesson(1, 1,
+                     {stepAnimated({{"aniType", "fadeIn"}, {"image", "../../../../outside.png"}, {"position", "{0,0}"}}),
+                      stepAnimated({{"aniType", "moveAndScale"}, {"image", "/tmp/outside.png"}, {"isMaskPng", true},
+                                    {"mask", "/etc/outside.png"}, {"moveFrom", "{0,0}"}, {"moveTo", "{0,0}"}})});
+    const ProgramRun run = play(course, "wait 1\ntap 600 350\nwait 1", PlayOptions().startingIn("lesson:1:1"));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(occurrences(run.output, "lie outside the resources"), 1) << run.output;
+    EXPECT_EQ(occurrences(run.output, "\"../../../../outside.png\" and 2 more"), 1) << run.output;
+    EXPECT_EQ(occurrences(run.output, "outside.png"), 1) << "nothing tried to read them\n" << run.output;
+}
+
 /// A file read whole that is no file, or far larger than any such file: refused unread, with
 /// its reason, and read as empty. That one message says it all: none follows for each key the
 /// empty file lacks.

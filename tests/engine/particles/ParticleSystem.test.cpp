@@ -137,6 +137,21 @@ TEST(ParticleSettings, SizesAndSpinsAreHeldToTheirLimitsVarianceIncludedWithOneW
     }
 }
 
+TEST_F(ParticleSystemTest, ATextureOutsideTheResourcesIsLeftOutWithAWarning) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/etc/passwd", ""}, {"../../../home/x.png", ""}, {"stars/../../x.png", ""}, {"fire.png", "fire.png"}};
+    for (const auto& [named, kept] : cases) {
+        SCOPED_TRACE(named);
+        const int problemsBefore = log::problemCount();
+        std::string error;
+        const auto settings =
+            ParticleSettings::fromValueMap({{"maxParticles", Value(10)}, {"texture", Value(named)}}, &error, "hostile.plist");
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->texture, kept);
+        EXPECT_EQ(log::problemCount(), problemsBefore + (*kept ? 0 : 1));
+    }
+}
+
 TEST_F(ParticleSystemTest, EmissionIsCappedAndEndsWithTheDuration) {
     ParticleSystemQuad* system = ParticleSystemQuad::create("sparks.plist");
     ASSERT_NE(system, nullptr);
