@@ -62,6 +62,10 @@ std::optional<Image> SdlImageCodec::decode(const std::string& bytes, std::string
         if (error) *error = "the picture declares " + problem;
         return std::nullopt;
     }
+    if (*kind == PictureKind::Png && !pngChunksWhole(bytes)) {
+        if (error) *error = "the picture is cut short or a part of it is damaged";
+        return std::nullopt;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return noPicture(error, "cannot read the bytes");
     SurfacePtr loaded(IMG_LoadTyped_RW(stream, 1, *kind == PictureKind::Png ? "PNG" : "JPG"));

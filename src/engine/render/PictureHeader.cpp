@@ -1,5 +1,7 @@
 #include "engine/render/PictureHeader.h"
 
+#include <algorithm>
+
 #include "engine/data/ContentLimits.h"
 #include "engine/render/PvrTexture.h"
 
@@ -77,6 +79,23 @@ std::string pictureSizeProblem(uint32_t width, uint32_t height) {
     if (uint64_t{width} * height > limits::kPicturePixels)
         return sides + ", more pixels than the 4096x4096 a picture may have";
     return {};
+}
+
+bool pngChunksWhole(std::string_view bytes) {
+    constexpr std::size_t kSignature = 8, kFrame = 12;  // length, type and checksum of a chunk
+    std::size_t at = kSignature;
+    while (at + kFrame <= bytes.size()) {
+        const auto byte = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+        const uint32_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        const bool named = std::all_of(type.begin(), type.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        });
+        if (!named || length > bytes.size() - at - kFrame) return false;
+        if (type == "IEND") return true;
+        at += kFrame + length;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ std::optional<PictureKind> pictureKind(std::string_view bytes);
 /// other files and for headers cut short.
 std::optional<DeclaredSize> declaredPictureSize(std::string_view bytes);
 
+/// True when the chunks of a PNG lie whole in `bytes`, each within the file, up to its end chunk.
+/// A PNG cut short or with a damaged chunk can keep the PNG reader waiting for data for ever.
+bool pngChunksWhole(std::string_view bytes);
 /// Why a picture of `width` x `height` pixels is not decoded ("20000x20, larger than 16384 pixels
 /// on a side"; "8192x8192, more pixels than ..."), or "" when it may be.
 std::string pictureSizeProblem(uint32_t width, uint32_t height);

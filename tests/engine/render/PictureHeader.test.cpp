@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/platform/SdlImageCodec.h"
@@ -113,4 +115,18 @@ TEST(PictureHeader, TheDecoderRefusesMorePixelsThanAPictureMayHaveAndKindsWithou
     std::string error;
     EXPECT_FALSE(codec.decode(pngHeader(4096, 4096), &error));
     EXPECT_EQ(error.find("pixels"), std::string::npos) << error;
+}
+
+TEST(PictureHeader, APngWithAChunkCutShortOrDamagedIsRefusedBeforeTheReaderWaitsForEver) {
+    // Found by fuzzing: a 512x2 PNG whose end chunk is damaged kept the PNG reader looping.
+    std::ifstream in(VELOCADE_FIXTURES "/engine/pictures/damaged-end-chunk.png", std::ios::binary);
+    const std::string damaged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(damaged.size(), 120u);
+    engine::SdlImageCodec codec;
+    std::string error;
+    EXPECT_FALSE(codec.decode(damaged, &error));
+    EXPECT_NE(error.find("cut short or a part of it is damaged"), std::string::npos) << error;
+    EXPECT_FALSE(engine::pngChunksWhole(damaged));
+    EXPECT_FALSE(engine::pngChunksWhole(pngHeader(16, 16)));
+    EXPECT_TRUE(engine::pngChunksWhole(pngHeader(16, 16) + bigEndian(0, 4) + "IEND" + bigEndian(0, 4)));
 }
